@@ -1,0 +1,117 @@
+#include "platform/input_file.h"
+
+#include "platform/error.h"
+#include "platform/number_text.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vorlan {
+namespace {
+
+constexpr size_t BufferSize = 64 * 1024;
+
+int OpenOrdinaryFile(const std::filesystem::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        throw FileError::FromErrno(errno);
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        throw FileError::FromErrno(EACCES);
+    }
+    return descriptor;
+}
+
+} // namespace
+
+InputFile::InputFile(const std::filesystem::path& path)
+    : descriptor_(OpenOrdinaryFile(path)), buffer_(BufferSize) {}
+
+InputFile::~InputFile() {
+    close(descriptor_);
+}
+
+bool InputFile::Fill() {
+    ssize_t count = 0;
+    while ((count = read(descriptor_, buffer_.data(), buffer_.size())) < 0) {
+        if (errno != EINTR)
+            throw FileError::FromErrno(errno);
+    }
+    next_ = 0;
+    end_ = count;
+    return count > 0;
+}
+
+bool InputFile::Eoln() {
+    return Eof() || buffer_[next_] == '\r' || buffer_[next_] == '\n';
+}
+
+char InputFile::ReadChar() {
+    if (Eof())
+        throw FileError("Read beyond end of file");
+    return buffer_[next_++];
+}
+
+std::string InputFile::ReadLine() {
+    std::string line;
+    while (!Eof()) {
+        const std::string_view available(&buffer_[next_], end_ - next_);
+        const std::string_view piece = available.substr(0, available.find('\n'));
+        line += piece;
+        next_ += piece.size();
+        if (piece.size() < available.size()) {
+            ++next_;
+            break;
+        }
+    }
+    if (line.ends_with('\r'))
+        line.pop_back();
+    return line;
+}
+
+std::string InputFile::ReadWord() {
+    while (!Eof() && IsSpace(buffer_[next_]))
+        ++next_;
+    std::string word;
+    while (!Eof() && !IsSpace(buffer_[next_]))
+        word += buffer_[next_++];
+    return word;
+}
+
+int32_t InputFile::ReadInt() {
+    const std::string word = ReadWord();
+    return word.empty() ? 0 : TextToInt(word);
+}
+
+double InputFile::ReadReal() {
+    const std::string word = ReadWord();
+    return word.empty() ? 0 : TextToReal(word);
+}
+
+bool InputFile::ReadRecord(std::span<char> record) {
+    while (!record.empty() && !Eof()) {
+        const size_t count = std::min(record.size(), end_ - next_);
+        std::copy_n(&buffer_[next_], count, record.begin());
+        next_ += count;
+        record = record.subspan(count);
+    }
+    return record.empty();
+}
+
+std::string InputFile::ReadToEnd() {
+    std::string bytes;
+    for (; !Eof(); next_ = end_)
+        bytes.append(&buffer_[next_], end_ - next_);
+    return bytes;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    return InputFile(path).ReadToEnd();
+}
+
+} // namespace vorlan

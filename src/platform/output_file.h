@@ -1,0 +1,54 @@
+// Buffered writing of text and record files. Every failure raises FileError.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vorlan {
+
+inline constexpr std::string_view LineEnd = "\r\n";
+
+class OutputFile {
+public:
+    OutputFile() = default;
+    /// Writes what is still buffered, but cannot report a failure: Close() does.
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    /// Opens the file anew and empty. A file that was open is given up first.
+    void Create(const std::filesystem::path& path);
+    /// Opens a file that exists, to write at its end.
+    void Append(const std::filesystem::path& path);
+    bool IsOpen() const { return descriptor_ >= 0; }
+
+    void Write(std::string_view bytes) {
+        buffer_ += bytes;
+        if (buffer_.size() >= BufferSize)
+            Flush();
+    }
+    void WriteInt(int64_t value);
+    void WriteLine(std::string_view text = {});
+
+    /// Makes the file on disk complete.
+    void Flush();
+    /// The file is closed afterwards even when this fails. Closing a closed file does nothing.
+    void Close();
+
+private:
+    static constexpr size_t BufferSize = 64 * 1024;
+
+    void Open(const std::filesystem::path& path, int flags);
+    int WriteBuffer() noexcept;
+    int Release() noexcept;
+
+    int descriptor_ = -1;
+    std::string buffer_;
+};
+
+/// Replaces the file's content.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace vorlan
