@@ -1,0 +1,47 @@
+// The free words of the machine's memory. Programs can see addresses, so allocation is strictly first fit.
+#pragma once
+
+#include "simulator/machine/zeroed_array.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace vorlan {
+
+/// The size of the hole that starts at each address, under a tree of maxima.
+class HoleIndex {
+public:
+    HoleIndex();
+
+    int32_t SizeAt(int32_t start) const { return levels_.front()[start]; }
+    int32_t Largest() const { return levels_.back()[0]; }
+    /// A size of 0 removes the hole.
+    void Set(int32_t start, int32_t size);
+    /// The lowest hole of at least that size, which must not exceed Largest().
+    int32_t FirstFit(int32_t size) const;
+    /// The start of the last hole that starts below the address.
+    std::optional<int32_t> LastBelow(int32_t address) const;
+
+private:
+    static constexpr int32_t Fanout = 16;
+
+    std::vector<ZeroedArray<int32_t>> levels_; // each entry is the maximum of Fanout entries one level down
+};
+
+class FreeBlockList {
+public:
+    explicit FreeBlockList(int32_t firstFree) : top_(firstFree) {}
+
+    /// The first of n words, n at least 1; nothing when no free block is large enough.
+    std::optional<int32_t> AllocStorage(int64_t n);
+    /// Refuses, with false, words that lie outside the memory or are free already.
+    [[nodiscard]] bool FreeStorage(int32_t start, int32_t n);
+
+private:
+    // All words from top_ on are free. Calls and returns mostly just move it, and leave the index alone.
+    int32_t top_;
+    HoleIndex holes_; // below top_; they touch neither it nor each other
+};
+
+} // namespace vorlan

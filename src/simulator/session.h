@@ -1,0 +1,44 @@
+// Everything that is known about one program and its run. The application owns one; a test may own several.
+#pragma once
+
+#include "compiler/program_tables.h"
+#include "simulator/charts/chart_files.h"
+#include "simulator/charts/chart_recorder.h"
+#include "simulator/command_block.h"
+#include "simulator/debugger/debugger_state.h"
+#include "simulator/machine/machine.h"
+#include "simulator/parameters.h"
+#include "simulator/work_files.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace vorlan {
+
+class ChannelWatch;
+
+struct Session {
+    explicit Session(const std::filesystem::path& tempDir)
+        : files(tempDir), charts(tempDir), recorder(charts) {}
+
+    /// After a clean compile: restores the defaults and forgets the last program's run and its chart files.
+    void PrepareInterpreter();
+    /// Builds a fresh machine and starts the chart data files.
+    void StartRun(bool profileChecked, ChannelWatch& watch);
+    /// Gives up the machine and whatever refers to it.
+    void EndRun();
+
+    WorkFiles files;
+    ProgramTables tables;
+    /// The tables hold a clean compile. Set by PrepareInterpreter, cleared by Program Reset and by a compile.
+    bool runnable = false;
+    SimulationParameters parameters;
+    DebuggerState debugger;
+    CommandBlock command;
+    ChartFiles charts;
+    ChartRecorder recorder;
+    /// The machine of the current run: null before Run and after Program Reset.
+    std::unique_ptr<Machine> machine;
+};
+
+} // namespace vorlan

@@ -1,0 +1,46 @@
+// The text files through which the compiler, the running program and the textual results meet.
+#pragma once
+
+#include "platform/input_file.h"
+#include "platform/output_file.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace vorlan {
+
+// The names in the temporary folder, apart from those of the chart data files.
+inline constexpr std::string_view SrcFileName = "srcfvl.tmp";
+inline constexpr std::string_view ErrorFileName = "errorfvl.tmp";
+inline constexpr std::string_view GraphFileName = "graphfvl.tmp";
+inline constexpr std::string_view OutFileName = "outfvl.tmp";
+inline constexpr std::string_view ResFileName = "resfvl.tmp";
+inline constexpr std::string_view TreeFileName = "TreeFile.tmp";
+
+struct WorkFiles {
+    explicit WorkFiles(std::filesystem::path tempDir) : TempDir(std::move(tempDir)) {}
+
+    /// Creates the folder when it is missing. Raises Error, "Cannot create " and the folder.
+    void CreateTempDir() const;
+    /// Creates the five text files anew and empty, and the folder too if it has gone.
+    void OpenTemporaryFiles();
+    void CloseTemporaryFiles();
+    /// Removes the text files, the chart data files and the folder, passing over failures.
+    void DeleteTemporaryFiles();
+
+    /// When the file cannot be opened, it raises and no input file is loaded.
+    void LoadInputFile(const std::filesystem::path& path);
+    void ForgetInputFile();
+    /// Sets a loaded input file back to its beginning.
+    void RewindInputFile();
+
+    const std::filesystem::path TempDir;
+    OutputFile GraphFile;
+    OutputFile ResFile;
+    /// Holds a file while one is loaded; READ then takes its values from it.
+    std::optional<InputFile> InFile;
+    std::filesystem::path InputFileName;
+};
+
+} // namespace vorlan
