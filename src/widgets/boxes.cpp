@@ -1,0 +1,118 @@
+#include "widgets/boxes.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace vorlan {
+namespace {
+
+constexpr qsizetype MaxCharacters = 1500;
+constexpr qsizetype MaxLines = 30;
+constexpr int InputWidth = 320;
+constexpr int MaxPromptWidth = 640;
+
+/// A box that opens in the middle of a run must not show the run's hourglass.
+class NormalCursor {
+public:
+    NormalCursor() : overridden_(QGuiApplication::overrideCursor() != nullptr) {
+        if (overridden_)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalCursor() {
+        if (overridden_)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    NormalCursor(const NormalCursor&) = delete;
+    NormalCursor& operator=(const NormalCursor&) = delete;
+
+private:
+    bool overridden_;
+};
+
+QString FittedText(QString text) {
+    text.replace("\r\n", "\n").replace('\r', '\n');
+    const QString kept = text.left(MaxCharacters).section('\n', 0, MaxLines - 1);
+    return kept.size() < text.size() ? kept + "..." : text;
+}
+
+int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
+           QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
+    const NormalCursor cursor;
+    QMessageBox box(icon, caption, {}, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(FittedText(text));
+    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    return box.exec();
+}
+
+QLabel* MakePrompt(const QString& prompt) {
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText);
+    label->setText(FittedText(prompt));
+    if (label->sizeHint().width() > MaxPromptWidth) {
+        label->setWordWrap(true);
+        label->setFixedWidth(MaxPromptWidth);
+    }
+    return label;
+}
+
+} // namespace
+
+void ShowMessage(QWidget* parent, const QString& text) {
+    RunBox(parent, QMessageBox::NoIcon, QCoreApplication::applicationName(), text);
+}
+
+void ShowWarning(QWidget* parent, const QString& text) {
+    RunBox(parent, QMessageBox::Warning, "Warning", text);
+}
+
+void ShowError(QWidget* parent, const QString& text) {
+    RunBox(parent, QMessageBox::Critical, "Error", text);
+}
+
+Answer AskYesNoCancel(QWidget* parent, const QString& text) {
+    const auto buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    switch (RunBox(parent, QMessageBox::Question, "Confirm", text, buttons)) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
+bool AskYesNo(QWidget* parent, const QString& text) {
+    const auto buttons = QMessageBox::Yes | QMessageBox::No;
+    return RunBox(parent, QMessageBox::Warning, "Warning", text, buttons) == QMessageBox::Yes;
+}
+
+// QInputDialog will not do: it takes a prompt for rich text, and an "&" in it for a shortcut.
+std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& prompt,
+                               const QString& proposed) {
+    const NormalCursor cursor;
+    QDialog box(parent);
+    box.setObjectName("InputBox");
+    box.setWindowTitle(caption);
+
+    auto* edit = new QLineEdit(proposed);
+    edit->setMinimumWidth(InputWidth);
+    edit->selectAll();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &box, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &box, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(&box);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(MakePrompt(prompt));
+    layout->addWidget(edit);
+    layout->addWidget(buttons);
+
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return edit->text();
+}
+
+} // namespace vorlan

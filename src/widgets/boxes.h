@@ -1,0 +1,31 @@
+// The modal boxes that tell or ask the user something.
+//
+// A text is shown as it stands, never as rich text. CR, LF and CR LF each end a line. A text too long for a
+// box of reasonable size is cut, and then ends with "...".
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace vorlan {
+
+void ShowMessage(QWidget* parent, const QString& text);
+void ShowWarning(QWidget* parent, const QString& text);
+void ShowError(QWidget* parent, const QString& text);
+
+enum class Answer { Yes, No, Cancel };
+
+/// Closing the box counts as Cancel.
+Answer AskYesNoCancel(QWidget* parent, const QString& text);
+
+/// A warning that the user may overrule: true for Yes. Closing the box counts as No.
+bool AskYesNo(QWidget* parent, const QString& text);
+
+/// One line of text; nothing when the user cancels.
+std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& prompt,
+                               const QString& proposed = {});
+
+} // namespace vorlan

@@ -1,0 +1,74 @@
+#include "platform/error.h"
+#include "support/qt/box_log.h"
+#include "support/qt/widget_access.h"
+#include "widgets/boxes.h"
+#include "widgets/guard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QSlider>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+namespace vorlan::test {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Boxes, AnswersComeBackAndDismissingRefuses) {
+    BoxLog log;
+    log.QueueAnswer(Answer::Yes);
+    log.QueueAnswer(Answer::No);
+    log.QueueAnswer(Answer::Yes);
+    log.QueueInput("12");
+
+    ShowWarning(nullptr, "one\rtwo\r\n  three");
+    EXPECT_EQ(AskYesNoCancel(nullptr, "Save?"), Answer::Yes);
+    EXPECT_EQ(AskYesNoCancel(nullptr, "Save?"), Answer::No);
+    EXPECT_TRUE(AskYesNo(nullptr, "Sure?"));
+    EXPECT_EQ(AskText(nullptr, "Data Input", "n & m ="), "12");
+    EXPECT_EQ(log.Take().front(), (Box{BoxKind::Warning, "one\ntwo\n  three"}));
+
+    EXPECT_EQ(AskYesNoCancel(nullptr, "Save?"), Answer::Cancel);
+    EXPECT_FALSE(AskYesNo(nullptr, "Sure?"));
+    EXPECT_EQ(AskText(nullptr, "Data Input", "n =", "proposed"), std::nullopt);
+}
+
+TEST(Boxes, AHugeTextInMidRunIsPlainAndCutAndHasTheNormalCursor) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_LT(box->height(), 700);
+        EXPECT_TRUE(box->text().endsWith("..."));
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+        box->close();
+    });
+    ShowError(nullptr, QString("<b>\r").repeated(10000));
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QApplication::restoreOverrideCursor();
+}
+
+TEST(Guard, AnExceptionBecomesAnErrorBox) {
+    BoxLog log;
+    EXPECT_TRUE(Guarded(nullptr, [] {}));
+    EXPECT_FALSE(Guarded(nullptr, [] { throw Error("Disk full"); }));
+    EXPECT_FALSE(Guarded(nullptr, [] { throw std::bad_alloc(); }));
+    EXPECT_THAT(log.Take(),
+                ElementsAre(Box{BoxKind::Error, "Disk full"}, Box{BoxKind::Error, "Out of memory"}));
+}
+
+TEST(Guard, AHandlerTakesTheLeadingArgumentsOfItsSignal) {
+    BoxLog log;
+    QSlider slider;
+    const auto signal = &QSlider::rangeChanged;
+    ConnectGuarded(&slider, signal, &slider, [] { throw Error("none"); });
+    ConnectGuarded(&slider, signal, &slider, [](int low) { throw Error(std::to_string(low)); });
+    ConnectGuarded(&slider, signal, &slider, [](int, int high) { throw Error(std::to_string(high)); });
+
+    slider.setRange(3, 7);
+    EXPECT_THAT(log.TakeTexts(), ElementsAre("none", "3", "7"));
+}
+
+} // namespace
+} // namespace vorlan::test
