@@ -59,19 +59,23 @@ char InputFile::ReadChar() {
 
 std::string InputFile::ReadLine() {
     std::string line;
-    while (!Eof()) {
+    ReadWholeLine(line);
+    return line;
+}
+
+bool InputFile::ReadWholeLine(std::string& line) {
+    line.clear();
+    bool ended = false;
+    while (!ended && !Eof()) {
         const std::string_view available(&buffer_[next_], end_ - next_);
         const std::string_view piece = available.substr(0, available.find('\n'));
         line += piece;
-        next_ += piece.size();
-        if (piece.size() < available.size()) {
-            ++next_;
-            break;
-        }
+        ended = piece.size() < available.size();
+        next_ += piece.size() + (ended ? 1 : 0);
     }
     if (line.ends_with('\r'))
         line.pop_back();
-    return line;
+    return ended;
 }
 
 std::string InputFile::ReadWord() {

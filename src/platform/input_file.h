@@ -26,6 +26,8 @@ public:
     char ReadChar();
     /// The rest of the current line, without its line end, which is passed.
     std::string ReadLine();
+    /// Likewise, into a string that can be used again. False when the file ends before a line end.
+    bool ReadWholeLine(std::string& line);
 
     /// The next number, after blanks and line ends; 0 at the end of the file. Raises ConversionError.
     int32_t ReadInt();

@@ -1,4 +1,4 @@
-// The records of the chart data files. Each format is written and read here, and nowhere else.
+// The records of the chart data files. Each format is written and read in formats/, and nowhere else.
 //
 // A saved folder may have been damaged, so the readers vouch for what they give: processors, processes,
 // channels, states and kinds are within the machine's limits, and times are finite and no further from 0 than
@@ -74,7 +74,7 @@ enum class ProcessEventKind : uint8_t { creation, end, runTime };
 struct ProcessEvent {
     ProcessEventKind kind = ProcessEventKind::creation;
     int32_t process = 0;
-    int32_t parent = -1;
+    int32_t parent = -1; // below process, so parents never form a cycle
     int32_t processor = 0;
     double time = 0;
     std::string name; // without blanks around it
@@ -222,6 +222,7 @@ public:
 
 private:
     InputFile file_;
+    std::string line_;
 };
 
 } // namespace vorlan
