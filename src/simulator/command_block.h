@@ -45,6 +45,7 @@ struct CommandBlock {
     std::string VarName;
     int32_t RangeFrom = 0;
     int32_t RangeTo = 0;
+    std::string WatchValueText; // what cmdWatchValue gives
 };
 
 } // namespace vorlan

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "compiler/output_text.h"
+#include "simulator/completing_boxes.h"
 #include "simulator/host.h"
 #include "simulator/session.h"
 
@@ -14,6 +15,8 @@ enum class CompileOutcome { clean, errorsListed, stopped };
 class Dispatcher {
 public:
     Dispatcher(Session& session, const Host& host);
+    Dispatcher(const Dispatcher&) = delete;
+    Dispatcher& operator=(const Dispatcher&) = delete;
 
     /// Copies the source into the temporary folder and compiles it there; the listing is left in
     /// ErrorFileName. A stopped compile shows its box. Raises FileError when the files cannot be set up.
@@ -29,8 +32,12 @@ public:
     void ResetProgram();
 
 private:
+    bool CompileSourceCopy();
+    void Perform(Command code);
+
     Session& session_;
-    Host host_;
+    CompletingBoxes boxes_;
+    Host host_; // with boxes_ in the place of its own
     OutputText output_;
 };
 
