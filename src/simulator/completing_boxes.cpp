@@ -12,10 +12,7 @@ std::optional<std::string> CompletingBoxes::InputBox(const std::string& caption,
     return boxes_.InputBox(caption, prompt);
 }
 
-// At any other time nothing is buffered, and charts that the user has loaded must stay bound.
 void CompletingBoxes::CompleteFiles() {
-    if (!session_.machine || session_.machine->ProgramStatus != Status::stRunning)
-        return;
     session_.recorder.CompleteFiles();
     session_.files.ResFile.Flush();
     session_.files.GraphFile.Flush();

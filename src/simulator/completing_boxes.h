@@ -1,4 +1,5 @@
-// A box can stay open for long, and the user may look at the run's files meanwhile.
+// The boxes that a running program shows. One can stay open for long, and the user may look at the run's
+// files meanwhile.
 #pragma once
 
 #include "compiler/user_interface.h"

@@ -30,9 +30,8 @@ void WriteSourceCopy(const std::filesystem::path& path, std::string_view source)
 } // namespace
 
 Dispatcher::Dispatcher(Session& session, const Host& host)
-    : session_(session), boxes_(session, host.boxes), host_{host.form, boxes_,     host.switches,
-                                                            host.busy, host.watch, host.windows},
-      output_(host.form, boxes_, session.files.ResFile) {}
+    : session_(session), host_(host), outputBoxes_(session, host.boxes),
+      output_(host.form, outputBoxes_, session.files.ResFile) {}
 
 CompileOutcome Dispatcher::Compile(std::string_view source) {
     session_.EndRun();
@@ -45,7 +44,8 @@ CompileOutcome Dispatcher::Compile(std::string_view source) {
     try {
         outcome = CompileSourceCopy() ? CompileOutcome::clean : CompileOutcome::errorsListed;
     } catch (const std::exception&) {
-        boxes_.ShowBox(BoxKind::error, "Possible causes: Misstyped value, Lack of Memory,Program incomplete");
+        host_.boxes.ShowBox(BoxKind::error,
+                            "Possible causes: Misstyped value, Lack of Memory,Program incomplete");
     }
     if (outcome != CompileOutcome::clean)
         session_.files.CloseTemporaryFiles();
@@ -67,7 +67,7 @@ void Dispatcher::DispatchCommand() {
     try {
         Perform(session_.command.CommandCode);
     } catch (const Refusal& refusal) {
-        boxes_.ShowBox(refusal.Kind(), refusal.what());
+        host_.boxes.ShowBox(refusal.Kind(), refusal.what());
     }
 }
 

@@ -36,8 +36,8 @@ private:
     void Perform(Command code);
 
     Session& session_;
-    CompletingBoxes boxes_;
-    Host host_; // with boxes_ in the place of its own
+    Host host_;
+    CompletingBoxes outputBoxes_;
     OutputText output_;
 };
 

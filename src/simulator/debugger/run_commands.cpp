@@ -1,5 +1,6 @@
 #include "simulator/debugger/run_commands.h"
 
+#include "simulator/completing_boxes.h"
 #include "simulator/debugger/reports.h"
 #include "simulator/engine/engine.h"
 
@@ -12,6 +13,13 @@ Machine& MachineAtBreak(Session& session, const char* refusal) {
     if (!session.machine || session.machine->ProgramStatus != Status::stBreak)
         throw Refusal(BoxKind::warning, refusal);
     return *session.machine;
+}
+
+void Execute(const CommandContext& context) {
+    const Host& host = context.host;
+    CompletingBoxes boxes(context.session, host.boxes);
+    ExecuteProgram(context.session, context.output,
+                   {host.form, boxes, host.switches, host.busy, host.watch, host.windows});
 }
 
 void FinishStop(const CommandContext& context) {
@@ -36,7 +44,7 @@ void StartNewInterval(DebuggerState& debugger, Machine& machine) {
 void Resume(const CommandContext& context, Machine& machine) {
     StartNewInterval(context.session.debugger, machine);
     machine.ProgramStatus = Status::stRunning;
-    ExecuteProgram(context.session, context.output, context.host);
+    Execute(context);
     FinishStop(context);
 }
 
@@ -65,7 +73,7 @@ void RunProgram(const CommandContext& context) {
     session.debugger.ResumedFlag = false;
     session.debugger.NextProfileTime = session.debugger.ProfileStep;
 
-    ExecuteProgram(session, context.output, context.host);
+    Execute(context);
     const bool inputCancelled = session.command.CommandCode == Command::cmdTerminate;
     if (!inputCancelled)
         FinishStop(context);
