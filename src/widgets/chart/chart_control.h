@@ -16,6 +16,8 @@
 namespace vorlan {
 
 class ChartPlot;
+class PlotFrame;
+struct ChartView;
 
 enum class Panning : uint8_t { None, Horizontal, Both };
 
@@ -97,7 +99,9 @@ private:
     AxisScale& Scale(Axis axis) { return axis == Axis::Bottom ? bottom_ : left_; }
     const AxisScale& Scale(Axis axis) const { return axis == Axis::Bottom ? bottom_ : left_; }
     AxisWindow DrawnWindow(Axis axis) const;
-    void LayOut();
+    ChartView View() const;
+    PlotFrame Frame();
+    void RebuildPlot();
     void ShowAtOnce();
 
     void ZoomTo(AxisWindow bottom, AxisWindow left);

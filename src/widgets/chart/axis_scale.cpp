@@ -1,0 +1,68 @@
+#include "widgets/chart/axis_scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorlan {
+namespace {
+
+constexpr AxisWindow EmptyWindow{0, 1};
+/// Zooming out and panning end here.
+constexpr double FarthestValue = 1e19;
+/// Zooming in ends at this width, and far from 0 at this fraction of the distance.
+constexpr double LeastWidth = 1e-3;
+constexpr double LeastRelativeWidth = 1e-11;
+
+AxisWindow MadeDrawable(AxisWindow window) {
+    if (std::isnan(window.Width()))
+        return EmptyWindow;
+    window = {std::clamp(window.minimum, -FarthestValue, FarthestValue),
+              std::clamp(window.maximum, -FarthestValue, FarthestValue)};
+    const double centre = (window.minimum + window.maximum) / 2;
+    const double leastWidth = std::max(LeastWidth, std::abs(centre) * LeastRelativeWidth);
+    if (window.Width() >= leastWidth)
+        return window;
+    return {centre - leastWidth / 2, centre + leastWidth / 2};
+}
+
+/// The least of 1, 2, 5, 10, 20 ... times the unit that reaches the distance.
+double RoundStep(double unit, double distance) {
+    for (double decade = unit;; decade *= 10) {
+        for (const int factor : {1, 2, 5}) {
+            if (decade * factor >= distance)
+                return decade * factor;
+        }
+    }
+}
+
+} // namespace
+
+AxisWindow AxisScale::Window() const {
+    if (moved_)
+        return MadeDrawable(*moved_);
+    if (fixed_)
+        return MadeDrawable(*fixed_);
+    AxisWindow window = dataBounds_.value_or(EmptyWindow);
+    if (window.Width() == 0) // 0 stays at the edge, where bars stand and time begins
+        window = window.minimum == 0 ? EmptyWindow : AxisWindow{window.minimum - 1, window.maximum + 1};
+    return MadeDrawable(window);
+}
+
+void AxisScale::Fix(AxisWindow window) {
+    fixed_ = window;
+    moved_.reset();
+}
+
+std::vector<double> TickPositions(AxisWindow window, double increment, double labelsThatFit) {
+    const double unit = increment > 0 && increment <= window.Width() ? increment : 1;
+    const double step = RoundStep(unit, window.Width() / std::max(labelsThatFit, 1.0));
+    const double first = std::ceil(window.minimum / step);
+    const double count = std::floor(window.maximum / step) - first + 1;
+
+    std::vector<double> ticks;
+    for (int index = 0; index < count; ++index)
+        ticks.push_back((first + index) * step);
+    return ticks;
+}
+
+} // namespace vorlan
