@@ -1,5 +1,7 @@
 #include "environment/main_menu.h"
 
+#include "widgets/guard.h"
+
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -57,6 +59,10 @@ MainMenu::MainMenu(const Session& session, QMainWindow& window) : session_(sessi
     AddChartsMenu();
     AddHelpMenu();
     AddEditButtonCommands();
+}
+
+void MainMenu::On(QAction* item, const std::function<void()>& handler) {
+    ConnectGuarded(item, &QAction::triggered, &window_, handler);
 }
 
 void MainMenu::AddFileMenu() {

@@ -1,11 +1,13 @@
 // The main window's menus and commands, and the command states that decide which of them are offered.
-// A command gets its handler from the class that performs it, which connects to triggered().
+// A command gets its handler from the class that performs it, through On().
 #pragma once
 
 #include "simulator/session.h"
 
 #include <QAction>
 #include <QSet>
+
+#include <functional>
 
 class QKeyEvent;
 class QMainWindow;
@@ -19,6 +21,9 @@ class MainMenu : public QObject {
 public:
     /// Fills the window's menu bar. Everything is on until the first SetMenuState.
     MainMenu(const Session& session, QMainWindow& window);
+
+    /// Gives the item its handler. An error that the handler raises is shown in a box.
+    void On(QAction* item, const std::function<void()>& handler);
 
     /// Applies the state's column of the table of command states, and leaves all other items alone.
     void SetMenuState(MenuState state);

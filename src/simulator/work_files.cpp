@@ -38,8 +38,8 @@ void WorkFiles::DeleteTemporaryFiles() {
         // What could not be written was about to be deleted.
     }
     std::error_code ignored;
-    for (const std::string_view name :
-         {SrcFileName, ErrorFileName, GraphFileName, OutFileName, ResFileName, TreeFileName})
+    for (const std::string_view name : {SrcFileName, ErrorFileName, GraphFileName, OutFileName, ResFileName,
+                                        TreeFileName, TabFileName, AtabFileName, BtabFileName, CtabFileName})
         std::filesystem::remove(TempDir / name, ignored);
     for (const std::string_view name : ChartFileNames)
         std::filesystem::remove(TempDir / name, ignored);

@@ -17,6 +17,11 @@ inline constexpr std::string_view GraphFileName = "graphfvl.tmp";
 inline constexpr std::string_view OutFileName = "outfvl.tmp";
 inline constexpr std::string_view ResFileName = "resfvl.tmp";
 inline constexpr std::string_view TreeFileName = "TreeFile.tmp";
+// The diagnostic dumps of the compiler's tables.
+inline constexpr std::string_view TabFileName = "tabfile.tmp";
+inline constexpr std::string_view AtabFileName = "atabfile.tmp";
+inline constexpr std::string_view BtabFileName = "btabfile.tmp";
+inline constexpr std::string_view CtabFileName = "ctabfile.tmp";
 
 struct WorkFiles {
     explicit WorkFiles(std::filesystem::path tempDir) : TempDir(std::move(tempDir)) {}
@@ -26,7 +31,7 @@ struct WorkFiles {
     /// Creates the five text files anew and empty, and the folder too if it has gone.
     void OpenTemporaryFiles();
     void CloseTemporaryFiles();
-    /// Removes the text files, the chart data files and the folder, passing over failures.
+    /// Removes the text files, the dumps, the chart data files and the folder, passing over failures.
     void DeleteTemporaryFiles();
 
     /// When the file cannot be opened, it raises and no input file is loaded.
