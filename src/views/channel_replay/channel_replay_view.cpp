@@ -1,0 +1,122 @@
+#include "views/channel_replay/channel_replay_view.h"
+
+#include "platform/number_text.h"
+#include "views/channel_replay/channel_columns.h"
+#include "widgets/drawing/drawing_box.h"
+#include "widgets/guard.h"
+#include "widgets/text_conversion.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace vorlan {
+namespace {
+
+constexpr QSize WindowSize(500, 242);
+constexpr int BandHeight = 46;
+constexpr int BandMargin = 5;
+constexpr int ButtonHeight = 35;
+/// The boxes of the drawing have a fixed height, so their font has too.
+constexpr int DrawingFontHeight = 12;
+
+QPushButton* CreateButton(const char* objectName, const QString& caption) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(objectName);
+    button->setMinimumHeight(ButtonHeight);
+    return button;
+}
+
+/// White, with black captions whatever the desktop's theme.
+QWidget* CreateBand(QLayout* controls) {
+    auto* band = new QWidget;
+    band->setObjectName("Bevel1");
+    band->setMinimumHeight(BandHeight);
+    band->setLayout(controls);
+    QPalette palette = band->palette();
+    palette.setColor(QPalette::Window, White);
+    palette.setColor(QPalette::WindowText, Black);
+    band->setPalette(palette);
+    band->setAutoFillBackground(true);
+    return band;
+}
+
+} // namespace
+
+TWorkpoolFm::TWorkpoolFm(const ChartFiles& files, QWidget* mainWindow)
+    : ToolWindow(mainWindow, "WorkpoolFm", "Channel Activity Chart"), files_(files) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(CreateBand(CreateControls()));
+
+    ScrollBox = new DrawingBox(this);
+    QFont drawingFont = font();
+    drawingFont.setPixelSize(DrawingFontHeight);
+    ScrollBox->setFont(drawingFont);
+    ScrollBox->SetPainter([this](Canvas& canvas) { canvas.Paint(DrawChannels(replay_, canvas.Exposed())); });
+    column->addWidget(ScrollBox, 1);
+    resize(WindowSize);
+}
+
+QLayout* TWorkpoolFm::CreateControls() {
+    NextBtn = CreateButton("NextBtn", "Next");
+    NextBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    NextBtn->setLayoutDirection(Qt::RightToLeft); // puts the picture after the caption
+    ConnectGuarded(NextBtn, &QPushButton::clicked, this, [this] { NextBtnClick(); });
+
+    QPushButton* resetButton = CreateButton("BitBtn1", "Reset");
+    ConnectGuarded(resetButton, &QPushButton::clicked, this, [this] { ResetBtnClick(); });
+
+    auto* timeLabel = new QLabel("Parallel Execution Time:");
+    timeLabel->setObjectName("Label1");
+    timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    TimeEdit = new QLineEdit;
+    TimeEdit->setObjectName("Edit1");
+    TimeEdit->setReadOnly(true);
+    TimeEdit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(BandMargin, BandMargin, BandMargin, BandMargin);
+    row->setSpacing(BandMargin);
+    row->addWidget(NextBtn);
+    row->addWidget(resetButton);
+    row->addWidget(timeLabel, 1);
+    row->addWidget(TimeEdit);
+    return row;
+}
+
+void TWorkpoolFm::ResetView() {
+    replay_ = {};
+    ShowReplay();
+}
+
+void TWorkpoolFm::RefreshChannelLists() {
+    replay_ = LoadChannelLists(files_);
+    ShowReplay();
+    NextBtn->setFocus();
+}
+
+void TWorkpoolFm::NextBtnClick() {
+    replay_.Next();
+    ShowReplay();
+}
+
+void TWorkpoolFm::ResetBtnClick() {
+    ResetView();
+    RefreshChannelLists();
+}
+
+void TWorkpoolFm::ShowReplay() {
+    const std::optional<double> time = replay_.ReplayTime();
+    TimeEdit->setText(time ? ToQString(GeneralReal(*time)) : QString());
+    // Otherwise Reset would get the focus, and one press of the space bar too many would wipe the last step.
+    if (replay_.IsDone() && NextBtn->hasFocus())
+        ScrollBox->setFocus();
+    NextBtn->setEnabled(!replay_.IsDone());
+    ScrollBox->SetDrawingSize(ColumnsSize(replay_));
+}
+
+} // namespace vorlan

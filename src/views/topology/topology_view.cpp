@@ -1,0 +1,141 @@
+#include "views/topology/topology_view.h"
+
+#include "views/topology/neighbours.h"
+#include "views/topology/topology_description.h"
+#include "widgets/drawing/drawing_box.h"
+#include "widgets/guard.h"
+
+#include <QBoxLayout>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+namespace vorlan {
+namespace {
+
+constexpr QSize WindowSize(340, 410);
+constexpr int FontHeight = 10;
+constexpr int ToolBarHeight = 29;
+constexpr int ToolBarMargin = 4;
+constexpr int ViewButtonWidth = 120;
+constexpr int MemoHeight = 59;
+constexpr QColor MemoColour(255, 255, 189);
+
+QPlainTextEdit* CreateMemo(QWidget* parent) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName("Memo1");
+    memo->setReadOnly(true);
+    memo->setFixedHeight(MemoHeight);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->document()->setDocumentMargin(2);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, MemoColour);
+    palette.setColor(QPalette::Text, Black);
+    memo->setPalette(palette);
+    return memo;
+}
+
+} // namespace
+
+TTopologyFm::TTopologyFm(const ChartFiles& files, QWidget* mainWindow)
+    : ToolWindow(mainWindow, "TopologyFm", {}, {.centred = true}), files_(files),
+      DescriptionMemo(CreateMemo(this)), ScrollBox(new DrawingBox(this)) {
+    QFont smallFont = font();
+    smallFont.setPixelSize(FontHeight);
+    setFont(smallFont);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(CreateToolBar());
+    column->addWidget(DescriptionMemo);
+    column->addWidget(ScrollBox, 1);
+    resize(WindowSize);
+
+    ScrollBox->viewport()->setCursor(Qt::PointingHandCursor);
+    ScrollBox->SetPainter([this](Canvas& canvas) {
+        canvas.Paint(layout_.drawing);
+        canvas.Paint(highlighting_);
+    });
+    ConnectGuarded(ScrollBox, &DrawingBox::Pressed, this,
+                   [this](QPoint point) { PaintBox1MouseDown(point); });
+    connect(ScrollBox, &DrawingBox::Released, this, [this] { SetHighlighting({}); });
+    ConnectGuarded(ProcessorView1, &QRadioButton::toggled, this, [this] { ShowTopology(); });
+}
+
+QWidget* TTopologyFm::CreateToolBar() {
+    auto* toolBar = new QWidget(this);
+    toolBar->setObjectName("ToolBar1");
+    toolBar->setFixedHeight(ToolBarHeight);
+
+    ProcessorView1 = new QRadioButton("Processor view", toolBar);
+    ProcessorView1->setObjectName("ProcessorView1");
+    ProcessorView1->setMinimumWidth(ViewButtonWidth);
+    ProcessorView1->setChecked(true);
+    auto* processView = new QRadioButton("Process view", toolBar);
+    processView->setObjectName("ProcessView1");
+
+    auto* row = new QHBoxLayout(toolBar);
+    row->setContentsMargins(ToolBarMargin, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(ProcessorView1);
+    row->addWidget(processView);
+    row->addStretch();
+    return toolBar;
+}
+
+void TTopologyFm::ResetView() {
+    summary_.reset();
+    layout_ = {};
+    highlighting_.clear();
+    ProcessorView1->setChecked(true);
+    DescriptionMemo->clear();
+    ScrollBox->SetDrawingSize(layout_.size);
+}
+
+bool TTopologyFm::LoadAssignment() {
+    assignment_ = NodeAssignment(ReadAssignments(files_));
+    return assignment_.IsComplete();
+}
+
+void TTopologyFm::LoadChannelMatrix() {
+    channels_ = ChannelMatrix(ReadChannelIdents(files_), ReadMessagePairs(files_));
+}
+
+void TTopologyFm::DescribeTopology() {
+    summary_ = ReadGeneralData(files_);
+    ShowTopology();
+}
+
+void TTopologyFm::ShowTopology() {
+    if (!summary_)
+        return;
+    const NodeView view = ProcessorView1->isChecked() ? NodeView::Processors : NodeView::Processes;
+    const TopologyDescription description = Describe(*summary_, view);
+    setWindowTitle(description.title);
+    DescriptionMemo->setPlainText(description.lines.join('\n'));
+
+    topology_ = {summary_->topology, summary_->topologyParam};
+    layout_ = LayOut(topology_, [&](int32_t processor) { return assignment_.Label(processor, view); });
+    ScrollBox->SetDrawingSize(layout_.size);
+    ShrinkToDrawing();
+}
+
+void TTopologyFm::ShrinkToDrawing() {
+    // Shrinking to no drawing at all would leave no room to read the description.
+    if (layout_.size.isEmpty() || isMaximized())
+        return;
+    const QSize above(0, ToolBarHeight + MemoHeight);
+    resize(ScrollBox->SizeToFit(size() - above) + above);
+}
+
+void TTopologyFm::PaintBox1MouseDown(QPoint point) {
+    if (const std::optional<int32_t> node = NodeAt(layout_, point))
+        SetHighlighting(HighlightNeighbours(topology_, layout_, channels_, *node));
+}
+
+void TTopologyFm::SetHighlighting(Drawing highlighting) {
+    highlighting_ = std::move(highlighting);
+    ScrollBox->viewport()->update();
+}
+
+} // namespace vorlan
