@@ -1,6 +1,7 @@
 #include "widgets/tool_window.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QScreen>
 
 namespace vorlan {
@@ -28,6 +29,20 @@ void ToolWindow::Present() {
     show();
     raise();
     activateWindow();
+}
+
+void ToolWindow::SetDefaultButton(QPushButton* button) {
+    defaultButton_ = button;
+    button->setDefault(true);
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+    if (!defaultButton_ || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    (focused ? focused : defaultButton_)->click();
 }
 
 void ToolWindow::showEvent(QShowEvent* event) {

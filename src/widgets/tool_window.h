@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 namespace vorlan {
 
 struct WindowOptions {
@@ -27,10 +29,15 @@ signals:
     void Closed();
 
 protected:
+    /// Enter then presses this button, unless another button has the focus.
+    void SetDefaultButton(QPushButton* button);
+
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QPushButton* defaultButton_ = nullptr;
     bool centred_;
     bool shownBefore_ = false;
 };
