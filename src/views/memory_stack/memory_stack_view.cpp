@@ -1,0 +1,100 @@
+#include "views/memory_stack/memory_stack_view.h"
+
+#include "simulator/session.h"
+#include "views/live_processes.h"
+#include "views/memory_stack/memory_stack_model.h"
+#include "widgets/boxes.h"
+#include "widgets/guard.h"
+#include "widgets/string_grid.h"
+#include "widgets/text_conversion.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <array>
+
+namespace vorlan {
+namespace {
+
+constexpr QSize FirstSize{540, 315};
+constexpr int MinimumHeight = 200;
+constexpr int ProcessNumberLength = 6;
+
+constexpr std::array Columns = {&StackRow::address, &StackRow::identifier, &StackRow::type, &StackRow::size};
+
+} // namespace
+
+TMemStackFm::TMemStackFm(const Session& session, QWidget* mainWindow)
+    : ToolWindow(mainWindow, "MemStackFm", "Memory Stack"), session_(session), processList_(new QComboBox),
+      grid_(new StringGrid("StringGrid1")) {
+    auto* label = new QLabel("Process number: ");
+    label->setObjectName("Label1");
+
+    // With thousands of processes it is quicker to type a number than to find it.
+    processList_->setObjectName("ComboBox1");
+    processList_->setEditable(true);
+    processList_->setInsertPolicy(QComboBox::NoInsert);
+    processList_->setCompleter(nullptr);
+    processList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    processList_->setMinimumContentsLength(ProcessNumberLength);
+    ConnectGuarded(processList_, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    ConnectGuarded(processList_->lineEdit(), &QLineEdit::returnPressed, this, [this] { ComboBox1Change(); });
+
+    grid_->SetHeader({"Memory Adress", "Identifier", "Type", "Size"});
+    const int nodeWidth = grid_->fontMetrics().horizontalAdvance("Node of pointer list: ABCDEFGHIJ  ");
+    grid_->SetColumnWidths({104, std::max(143, nodeWidth), 114, 72});
+
+    auto* choice = new QHBoxLayout;
+    choice->addWidget(label);
+    choice->addWidget(processList_);
+    choice->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choice);
+    layout->addWidget(grid_);
+    setMinimumHeight(MinimumHeight);
+    resize(FirstSize);
+}
+
+void TMemStackFm::RefreshStack() {
+    const Machine* machine = LiveMachine();
+    if (!machine) {
+        close();
+        ShowWarning(parentWidget(), "Memory stack cannot be displayed because program is terminated!");
+        return;
+    }
+    const QSignalBlocker silence(processList_);
+    FillLiveProcesses(*processList_, machine);
+    ShowProcessStack(processList_->currentText().toInt());
+}
+
+const Machine* TMemStackFm::LiveMachine() const {
+    const bool live = session_.runnable && session_.machine && !session_.machine->HasEnded() &&
+                      session_.command.CommandCode != Command::cmdTerminate;
+    return live ? session_.machine.get() : nullptr;
+}
+
+void TMemStackFm::ComboBox1Change() {
+    const QString number = processList_->currentText().trimmed();
+    if (processList_->findText(number) < 0)
+        ShowMessage(this, "Select a process from the list!");
+    else
+        ShowProcessStack(number.toInt());
+}
+
+// The list may be older than the machine, so the process need not exist any more.
+void TMemStackFm::ShowProcessStack(int32_t id) {
+    const Machine* machine = LiveMachine();
+    const ProcessRecord* process = machine ? machine->FindProcess(id) : nullptr;
+    std::vector<StackRow> rows;
+    if (process && !process->IsTerminated())
+        rows = ProcessStackRows(session_.tables, *machine, *process);
+
+    const int rowCount = static_cast<int>(rows.size());
+    grid_->SetCells(rowCount, [rows = std::move(rows)](int row, int column) {
+        return ToQString(rows[row].*Columns[column]);
+    });
+}
+
+} // namespace vorlan

@@ -1,0 +1,162 @@
+#include "views/process_tree/process_tree_view.h"
+
+#include "platform/number_text.h"
+#include "simulator/work_files.h"
+#include "views/process_tree/process_tree_widget.h"
+#include "widgets/colours.h"
+#include "widgets/form_parts.h"
+#include "widgets/guard.h"
+#include "widgets/string_grid.h"
+#include "widgets/text_conversion.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace vorlan {
+namespace {
+
+constexpr int TreeWidth = 177;
+constexpr int LevelRowHeight = 22;
+constexpr int LevelColumnWidth = 35;
+constexpr int LevelEditWidth = 60;
+constexpr int FieldWidth = 110;
+constexpr double SmallPrint = 0.9;
+
+QString TimeText(double time) {
+    return ToQString(GeneralReal(time));
+}
+
+StringGrid* MakeLevelGrid() {
+    auto* grid = new StringGrid("StringGrid1");
+    grid->SetHeader({});
+    grid->SetRowTitles("Level", {"Number of Processes"});
+    grid->SetRowHeight(LevelRowHeight);
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    const int countWidth = grid->fontMetrics().horizontalAdvance("00000  ");
+    grid->horizontalHeader()->setDefaultSectionSize(std::max(LevelColumnWidth, countWidth));
+    grid->horizontalHeader()->setFixedHeight(rowHeight);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    grid->setFixedHeight(2 * (rowHeight + grid->frameWidth()) +
+                         grid->horizontalScrollBar()->sizeHint().height());
+    return grid;
+}
+
+QLabel* MakeHint() {
+    QLabel* hint = MakeColouredLabel(
+        "Label6", "Click on a tree item to view more details on the corresponding process.", Navy);
+    QFont font = hint->font();
+    font.setPointSizeF(font.pointSizeF() * SmallPrint);
+    hint->setFont(font);
+    hint->setWordWrap(true);
+    return hint;
+}
+
+QLineEdit* AddField(QFormLayout& form, QLabel* label, const char* objectName) {
+    QLineEdit* field = MakeReadOnlyField(objectName, FieldWidth);
+    form.addRow(label, field);
+    return field;
+}
+
+} // namespace
+
+TProcTreeFm::TProcTreeFm(const ChartFiles& files, QWidget* mainWindow)
+    : ToolWindow(mainWindow, "ProcTreeFm", "Process Creation TreeView"), files_(files),
+      tree_(new ProcessTreeWidget("TreeView1")), levelGrid_(MakeLevelGrid()) {
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
+    tree_->setFixedWidth(TreeWidth);
+    connect(tree_, &ProcessTreeWidget::ProcessSelected, this, &TProcTreeFm::TreeView1Change);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(tree_);
+    auto* side = new QVBoxLayout;
+    layout->addLayout(side);
+    side->addWidget(levelGrid_);
+    side->addLayout(MakeExpandRow());
+    side->addWidget(MakeInfoBox());
+}
+
+QLayout* TProcTreeFm::MakeExpandRow() {
+    auto* label = new QLabel("Level: ");
+    label->setObjectName("Label8");
+    expandLevelEdit_ = new QLineEdit;
+    expandLevelEdit_->setObjectName("Edit7");
+    expandLevelEdit_->setFixedWidth(LevelEditWidth);
+    auto* button = new QPushButton("Expand");
+    button->setObjectName("ExpandBtn");
+    SetDefaultButton(button);
+    ConnectGuarded(button, &QPushButton::clicked, this, [this] { ExpandBtnClick(); });
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(expandLevelEdit_);
+    row->addWidget(button);
+    row->addStretch();
+    return row;
+}
+
+QWidget* TProcTreeFm::MakeInfoBox() {
+    auto* box = new QGroupBox("Process Info");
+    box->setObjectName("GroupBox1");
+    auto* form = new QFormLayout(box);
+    form->addRow(MakeHint());
+    numberEdit_ = AddField(*form, new QLabel("Process Number:"), "Edit1");
+    nameEdit_ = AddField(*form, new QLabel("Process Name:"), "Edit2");
+    creationEdit_ = AddField(*form, new QLabel("Time of Creation:"), "Edit3");
+    terminationEdit_ = AddField(*form, new QLabel("Time of Termination:"), "Edit8");
+    granularityEdit_ = AddField(*form, new QLabel("Process Granularity:"), "Edit9");
+    parentEdit_ = AddField(*form, new QLabel("Parent Process:"), "Edit4");
+    processorEdit_ = AddField(*form, new QLabel("Assigned on Processor:"), "Edit5");
+    totalEdit_ = AddField(*form, MakeColouredLabel("TotalLabel", "Total Processes: ", Blue), "Edit6");
+    return box;
+}
+
+void TProcTreeFm::BuildTree() {
+    ProcessTree tree = ReadProcessTree(files_);
+    WriteTreeFile(tree, files_.TempDir() / TreeFileName);
+    expandLevelEdit_->setText(QString::number(tree.ProcessInfoTable[tree.order.back()].depth));
+    tree_->SetTree(std::move(tree));
+    FillLevelGrid();
+}
+
+void TProcTreeFm::ClearTree() {
+    tree_->SetTree({});
+}
+
+void TProcTreeFm::FillLevelGrid() {
+    QStringList levels;
+    QStringList counts;
+    for (const int32_t count : tree_->Tree().levelCounts) {
+        levels << QString::number(levels.size());
+        counts << QString::number(count);
+    }
+    levelGrid_->SetHeader(levels);
+    levelGrid_->SetRows({counts});
+    totalEdit_->setText(QString::number(tree_->Tree().total));
+}
+
+void TProcTreeFm::TreeView1Change(const ProcessInfo& process) {
+    numberEdit_->setText(QString::number(process.number));
+    ShowInField(*nameEdit_, ToQString(process.name));
+    ShowInField(*creationEdit_, TimeText(process.creationTime));
+    ShowInField(*terminationEdit_, TimeText(process.terminationTime));
+    ShowInField(*granularityEdit_, TimeText(process.granularity));
+    parentEdit_->setText(QString::number(process.parent));
+    processorEdit_->setText(QString::number(process.processor));
+}
+
+void TProcTreeFm::ExpandBtnClick() {
+    tree_->ShowLevels(TextToInt(expandLevelEdit_->text().toStdString()));
+    expandLevelEdit_->setFocus();
+    expandLevelEdit_->selectAll();
+}
+
+} // namespace vorlan
