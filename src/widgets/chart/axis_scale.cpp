@@ -42,7 +42,7 @@ AxisWindow AxisScale::Window() const {
         return MadeDrawable(*moved_);
     if (fixed_)
         return MadeDrawable(*fixed_);
-    AxisWindow window = dataBounds_.value_or(EmptyWindow);
+    AxisWindow window = dataBounds_.value_or(emptyWindow_);
     if (window.Width() == 0) // 0 stays at the edge, where bars stand and time begins
         window = window.minimum == 0 ? EmptyWindow : AxisWindow{window.minimum - 1, window.maximum + 1};
     return MadeDrawable(window);

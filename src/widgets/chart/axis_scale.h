@@ -16,6 +16,7 @@ public:
 
     std::optional<AxisWindow> DataBounds() const { return dataBounds_; }
     void SetDataBounds(std::optional<AxisWindow> bounds) { dataBounds_ = bounds; }
+    void SetEmptyWindow(AxisWindow window) { emptyWindow_ = window; }
 
     bool IsAutomatic() const { return !fixed_ && !moved_; }
     bool IsMoved() const { return moved_.has_value(); }
@@ -28,6 +29,7 @@ public:
 
 private:
     std::optional<AxisWindow> dataBounds_;
+    AxisWindow emptyWindow_;
     std::optional<AxisWindow> fixed_;
     std::optional<AxisWindow> moved_;
     double increment_ = 1;

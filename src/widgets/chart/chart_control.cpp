@@ -63,6 +63,11 @@ void ChartControl::SetFirstLegendEntry(int index) {
     update();
 }
 
+void ChartControl::SetEmptyWindow(Axis axis, AxisWindow window) {
+    Scale(axis).SetEmptyWindow(window);
+    update();
+}
+
 void ChartControl::FixWindow(Axis axis, AxisWindow window) {
     Scale(axis).Fix(window);
     ShowAtOnce();

@@ -46,6 +46,8 @@ public:
     std::optional<AxisWindow> DataBounds(Axis axis) const { return Scale(axis).DataBounds(); }
     /// Neither fixed, zoomed nor panned.
     bool IsAutomatic(Axis axis) const { return Scale(axis).IsAutomatic(); }
+    /// What an automatic axis shows while there is no content.
+    void SetEmptyWindow(Axis axis, AxisWindow window);
     /// Sets the window that the axis shows now, and to which UndoZoom returns.
     void FixWindow(Axis axis, AxisWindow window);
     /// Shows this window until UndoZoom, as panning does, but without a signal.
