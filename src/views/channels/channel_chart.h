@@ -1,7 +1,7 @@
 // The window that draws every message as an arrow from its write to its read.
 #pragma once
 
-#include "simulator/charts/chart_files.h"
+#include "views/channels/channel_model.h"
 #include "widgets/tool_window.h"
 
 #include <QPointF>
@@ -9,7 +9,13 @@
 #include <cstdint>
 #include <vector>
 
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+
 namespace vorlan {
+
+class ZoomableChart;
 
 class TChannelFm : public ToolWindow {
     Q_OBJECT
@@ -37,6 +43,22 @@ signals:
     void RangeToggled(bool checked);
     /// Another view has been chosen.
     void RedrawRequested();
+
+private:
+    void FillToolBar();
+    QRadioButton* AddViewButton(const char* objectName, const QString& caption, ChannelView view);
+    void SelectViewButton();
+    void SetViewTitles();
+
+    const ChartFiles& files_;
+    ChannelView ChannelViewChoice = ChannelView::processor;
+    ChannelView ChannelViewShown = ChannelView::processor;
+    ChannelChartModel model_;
+    ZoomableChart* chart_;
+    QRadioButton* processorView_ = nullptr;
+    QRadioButton* processView_ = nullptr;
+    QCheckBox* rangeBox_ = nullptr;
+    QLineEdit* arrowText_;
 };
 
 } // namespace vorlan

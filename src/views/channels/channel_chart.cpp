@@ -1,0 +1,121 @@
+#include "views/channels/channel_chart.h"
+
+#include "widgets/chart/chart_control.h"
+#include "widgets/chart/chart_tool_bar.h"
+#include "widgets/chart/zoomable_chart.h"
+#include "widgets/colours.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vorlan {
+namespace {
+
+constexpr QSize WindowSize{720, 480};
+constexpr int ZoomSteps = 8;
+
+} // namespace
+
+TChannelFm::TChannelFm(const ChartFiles& files, QWidget* mainWindow)
+    : ToolWindow(mainWindow, "Chart4Fm", "Channel Communication Chart"), files_(files),
+      chart_(new ZoomableChart("Chart4", ZoomSteps, IdleScrollBar::Hidden, this)),
+      arrowText_(new QLineEdit(this)) {
+    FillToolBar();
+    SelectViewButton();
+    SetViewTitles();
+
+    arrowText_->setObjectName("Memo1");
+    arrowText_->setReadOnly(true);
+    connect(&chart_->Chart(), &ChartControl::ArrowClicked, this, [this](int arrow) {
+        arrowText_->setText(model_.DescribeArrow(arrow));
+        arrowText_->setCursorPosition(0); // of a long text, the beginning is shown
+    });
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(chart_, 1);
+    column->addWidget(arrowText_);
+    resize(WindowSize);
+}
+
+void TChannelFm::ShowChosenView() {
+    ChannelViewShown = ChannelViewChoice;
+    SelectViewButton();
+}
+
+void TChannelFm::RestoreViewChoice() {
+    ChannelViewChoice = ChannelViewShown;
+    SelectViewButton();
+}
+
+void TChannelFm::LoadChart() {
+    LoadChannelRange(1, ChannelLimit);
+}
+
+void TChannelFm::LoadChannelRange(int32_t firstChannel, int32_t lastChannel) {
+    ClearChart();
+    ShowChosenView();
+    SetViewTitles();
+    const std::vector<MessagePair> messages = ReadMessagePairs(files_);
+    model_ = ChannelChartModel(messages, ChannelNames(files_), ChannelViewShown, {firstChannel, lastChannel});
+    chart_->Load(model_.Content());
+}
+
+void TChannelFm::ClearChart() {
+    model_ = {};
+    chart_->Load({});
+    arrowText_->clear();
+}
+
+bool TChannelFm::RangeChecked() const {
+    return rangeBox_->isChecked();
+}
+
+void TChannelFm::ToggleRange() {
+    rangeBox_->toggle();
+}
+
+std::vector<QPointF> TChannelFm::FirstSeriesPoints() const {
+    return model_.FirstSeriesPoints();
+}
+
+void TChannelFm::FillToolBar() {
+    ChartToolBar& toolBar = chart_->ToolBar();
+    toolBar.AddGap();
+    processorView_ = AddViewButton("ProcessorView1", "Processor view", ChannelView::processor);
+    processView_ = AddViewButton("ProcessView1", "Process view", ChannelView::process);
+    toolBar.AddGap();
+    rangeBox_ = toolBar.Add("ChannelRange1", new QCheckBox("Channel Range"));
+    connect(rangeBox_, &QCheckBox::toggled, this, &TChannelFm::RangeToggled);
+}
+
+QRadioButton* TChannelFm::AddViewButton(const char* objectName, const QString& caption, ChannelView view) {
+    QRadioButton* button = chart_->ToolBar().Add(objectName, new QRadioButton(caption));
+    connect(button, &QRadioButton::toggled, this, [this, view](bool selected) {
+        if (selected && view != ChannelViewChoice && isVisible()) {
+            ChannelViewChoice = view;
+            emit RedrawRequested();
+        }
+    });
+    return button;
+}
+
+void TChannelFm::SelectViewButton() {
+    (ChannelViewChoice == ChannelView::processor ? processorView_ : processView_)->setChecked(true);
+}
+
+void TChannelFm::SetViewTitles() {
+    const bool byProcessor = ChannelViewShown == ChannelView::processor;
+    chart_->Chart().SetStyle({.title = byProcessor ? "Processor Communication through Channels"
+                                                   : "Process Communication through Channels",
+                              .bottomTitle = "Time Units (Parallel Execution Time)",
+                              .leftTitle = byProcessor ? "Processor Number" : "Process Number",
+                              .backWall = Silver,
+                              .solidLeftGrid = true,
+                              .legend = {.place = LegendPlace::Right}});
+}
+
+} // namespace vorlan
