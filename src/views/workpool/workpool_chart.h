@@ -1,10 +1,17 @@
 // The window that replays a run's channel events as work put into pools and taken out of them.
 #pragma once
 
-#include "simulator/charts/chart_files.h"
+#include "views/workpool/workpool_replay.h"
 #include "widgets/tool_window.h"
 
+#include <optional>
+
+class QLineEdit;
+class QPushButton;
+
 namespace vorlan {
+
+class WorkpoolTabs;
 
 class TWorkFm : public ToolWindow {
     Q_OBJECT
@@ -14,6 +21,19 @@ public:
 
     /// Back to the first tab. The next step starts the replay from its beginning.
     void ResetView();
+
+private:
+    QWidget* NewPanel();
+    void NextBtnClick();
+    void StartReplay();
+    void ClearWorkCharts();
+
+    const ChartFiles& files_;
+    std::optional<WorkpoolReplay> replay_; // none before the first step
+    WorkpoolTabs* tabs_;
+    QPushButton* NextBtn;
+    QPushButton* ResetBtn;
+    QLineEdit* timeEdit_;
 };
 
 } // namespace vorlan

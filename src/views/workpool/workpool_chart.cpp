@@ -1,0 +1,95 @@
+#include "views/workpool/workpool_chart.h"
+
+#include "platform/number_text.h"
+#include "views/workpool/workpool_tabs.h"
+#include "widgets/guard.h"
+#include "widgets/text_conversion.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vorlan {
+namespace {
+
+constexpr QSize WindowSize{535, 439};
+constexpr int PanelWidth = 86;
+constexpr int PanelGap = 16;
+
+} // namespace
+
+TWorkFm::TWorkFm(const ChartFiles& files, QWidget* mainWindow)
+    : ToolWindow(mainWindow, "WorkFm", "Workpool Channels and Worker Processes"), files_(files),
+      tabs_(new WorkpoolTabs(this)), NextBtn(new QPushButton("Next", this)),
+      ResetBtn(new QPushButton("Reset", this)), timeEdit_(new QLineEdit(this)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins({});
+    row->setSpacing(0);
+    row->addWidget(tabs_, 1);
+    row->addWidget(NewPanel());
+    resize(WindowSize);
+
+    ConnectGuarded(NextBtn, &QPushButton::clicked, this, [this] { NextBtnClick(); });
+    connect(ResetBtn, &QPushButton::clicked, this, &TWorkFm::ClearWorkCharts);
+    connect(this, &ToolWindow::Closed, this, &TWorkFm::ClearWorkCharts);
+    ClearWorkCharts();
+}
+
+void TWorkFm::ResetView() {
+    replay_.reset();
+    tabs_->ResetView();
+    timeEdit_->clear();
+}
+
+QWidget* TWorkFm::NewPanel() {
+    NextBtn->setObjectName("NextBtn");
+    ResetBtn->setObjectName("ResetBtn");
+    auto* timeLabel = new QLabel("Current Time:");
+    timeLabel->setObjectName("Label2");
+    timeEdit_->setObjectName("Edit1");
+    timeEdit_->setReadOnly(true);
+    timeEdit_->setStyleSheet("background: palette(button); color: palette(button-text)");
+    timeEdit_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    timeEdit_->setMinimumWidth(PanelWidth);
+
+    auto* panel = new QWidget;
+    panel->setObjectName("Panel1");
+    auto* column = new QVBoxLayout(panel);
+    column->addWidget(NextBtn);
+    column->addWidget(ResetBtn);
+    column->addSpacing(PanelGap);
+    column->addWidget(timeLabel);
+    column->addWidget(timeEdit_);
+    column->addStretch();
+    return panel;
+}
+
+void TWorkFm::NextBtnClick() {
+    if (!replay_)
+        StartReplay();
+    if (!replay_->Step()) {
+        timeEdit_->setFocus(); // else it would pass to "Reset", and one more key press lose the last picture
+        NextBtn->setEnabled(false);
+    }
+    tabs_->Draw(replay_->State());
+    timeEdit_->setText(ToQString(GeneralReal(replay_->State().Time())));
+}
+
+void TWorkFm::StartReplay() {
+    ClearWorkCharts();
+    replay_.emplace(files_);
+    tabs_->Begin(replay_->Names());
+    ResetBtn->setEnabled(true);
+}
+
+void TWorkFm::ClearWorkCharts() {
+    replay_.reset();
+    tabs_->Clear();
+    timeEdit_->clear();
+    NextBtn->setEnabled(true);
+    NextBtn->setFocus();
+    ResetBtn->setEnabled(false);
+}
+
+} // namespace vorlan
