@@ -1,0 +1,176 @@
+#include "environment/commands/argument_dialogs.h"
+
+#include "environment/dialogs/input_fields.h"
+#include "environment/dialogs/list_fillers.h"
+#include "environment/main_menu.h"
+#include "platform/error.h"
+#include "simulator/dispatcher.h"
+#include "widgets/guard.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace vorlan {
+namespace {
+
+using enum Command;
+
+constexpr int32_t MinProfileStep = 10;
+constexpr int64_t MaxMemorySpan = 1000;
+
+} // namespace
+
+ArgumentDialogs::ArgumentDialogs(Session& session, Dispatcher& dispatcher, MainMenu& menu,
+                                 QWidget* mainWindow)
+    : session_(session), command_(session.command), dispatcher_(dispatcher), menu_(menu),
+      Inform1Fm(mainWindow), InVar(mainWindow), InForm2Fm(mainWindow) {
+    ConnectGuarded(&Inform1Fm, &OkCancelDialog::OkPressed, &Inform1Fm, [this] { ValueOkClick(); });
+    ConnectGuarded(&Inform1Fm, &OkCancelDialog::Cancelled, &Inform1Fm, [this] { SettleProfileMark(); });
+    ConnectGuarded(&InVar, &OkCancelDialog::OkPressed, &InVar, [this] { VariableOkClick(); });
+    ConnectGuarded(&InForm2Fm, &OkCancelDialog::OkPressed, &InForm2Fm, [this] { RangeOkClick(); });
+    ConnectGuarded(&InForm2Fm, &OkCancelDialog::Cancelled, &InForm2Fm, [this] { RangeCancelClick(); });
+}
+
+void ArgumentDialogs::AskNumber(Command code, const QString& caption, const QString& prompt) {
+    command_.CommandCode = code;
+    if (code != cmdProfile)
+        SettleProfileMark();
+    Inform1Fm.AskNumber(caption, prompt);
+}
+
+void ArgumentDialogs::AskStepProcess() {
+    command_.CommandCode = cmdStepProcess;
+    SettleProfileMark();
+    Inform1Fm.AskProcess("Step Process", "Process Number:", FillLiveProcesses(session_.machine.get()));
+}
+
+void ArgumentDialogs::AskVariable(Command code, const QString& caption) {
+    command_.CommandCode = code;
+    InVar.Ask(caption, FillLiveProcesses(session_.machine.get()));
+}
+
+void ArgumentDialogs::AskRange(Command code) {
+    command_.CommandCode = code;
+    if (code != cmdMemAccess)
+        SettleMemoryMark();
+    SetupRange();
+}
+
+void ArgumentDialogs::SetupRange() {
+    const Machine* machine = session_.machine.get();
+    switch (command_.CommandCode) {
+    case cmdStatus:
+        InForm2Fm.AskFromLists("Process Status", "Process Range", FillLiveProcesses(machine));
+        break;
+    case cmdUtilization:
+        InForm2Fm.AskFromLists("Processor Utilization", "Processor Range", FillUsedProcessors(machine));
+        break;
+    case cmdOverallUtilization:
+        InForm2Fm.AskFromLists("Processor Overall Utilization", "Processor Range",
+                               FillProcessorsFromFile(session_.charts));
+        break;
+    case cmdChannelChart:
+        InForm2Fm.AskFromLists("Channel Communication Chart", "Channel Range",
+                               FillChannelNames(session_.charts), TInForm2Fm::ListWidth::names);
+        break;
+    case cmdMemAccess:
+        InForm2Fm.AskTyped("Memory Access Pattern Chart", "Memory Location Range",
+                           {command_.RangeFrom, command_.RangeTo});
+        break;
+    default: break;
+    }
+}
+
+void ArgumentDialogs::ValueOkClick() {
+    const Command code = command_.CommandCode;
+    command_.CommandArg =
+        FieldNumber(code == cmdStepProcess ? Inform1Fm.ProcessText() : Inform1Fm.NumberText());
+    if (code == cmdProfile && command_.CommandArg < MinProfileStep)
+        throw Error("Minimum Time Step is 10");
+
+    Inform1Fm.close();
+    if (code == cmdAlarm)
+        menu_.mcAlarm->setChecked(true);
+    const auto settle = qScopeGuard([this] { SettleProfileMark(); });
+    DispatchCodeInForce();
+}
+
+void ArgumentDialogs::VariableOkClick() {
+    RequireFilled({InVar.ProcessText(), InVar.VariableText()});
+    command_.VarProcess = FieldNumber(InVar.ProcessText());
+    command_.VarName = InVar.VariableText().toStdString();
+    InVar.close();
+    DispatchCodeInForce();
+}
+
+void ArgumentDialogs::RangeOkClick() {
+    if (command_.CommandCode == cmdMemAccess) {
+        AcceptMemoryRange();
+        return;
+    }
+    const Range range = ListedRange();
+    command_.RangeFrom = range.from;
+    command_.RangeTo = range.to;
+    InForm2Fm.close();
+    SettleMemoryMark();
+    DispatchCodeInForce();
+}
+
+void ArgumentDialogs::RangeCancelClick() {
+    SettleMemoryMark();
+    emit RangeCancelled(command_.CommandCode);
+}
+
+void ArgumentDialogs::AcceptMemoryRange() {
+    // The command that draws the chart has the same code. A new range empties the file of accesses, so it is
+    // taken only when the Parameters item has asked for one.
+    if (InForm2Fm.ShowsLists() || !menu_.mcMemAccessParam->isChecked()) {
+        InForm2Fm.close();
+        return;
+    }
+    const Range range = InForm2Fm.TypedNumbers();
+    command_.RangeFrom = range.from;
+    command_.RangeTo = range.to;
+    if (std::abs(int64_t{range.to} - range.from) > MaxMemorySpan)
+        throw Error("Maximum of 1.000 Memory Locations displayed simultaenously in Chart");
+
+    InForm2Fm.close();
+    const auto settle = qScopeGuard([this] { SettleMemoryMark(); });
+    session_.recorder.AcceptMemoryRange({range.from, range.to});
+}
+
+Range ArgumentDialogs::ListedRange() const {
+    switch (command_.CommandCode) {
+    case cmdChannelChart: return InForm2Fm.ListedPositions();
+    case cmdUtilization:
+    case cmdOverallUtilization: {
+        const Range range = InForm2Fm.ListedNumbers();
+        return {std::max(range.from, 0), std::min(range.to, MaxProcessors - 1)};
+    }
+    default: return InForm2Fm.ListedNumbers();
+    }
+}
+
+void ArgumentDialogs::DispatchCodeInForce() {
+    // Ending a run is Program Reset's affair; done twice, it would spoil the log and the activity chart.
+    const bool endsRun = command_.CommandCode == cmdTerminate;
+    // The OK of another dialog can come before the profile has been given its step.
+    const bool lacksStep = command_.CommandCode == cmdProfile && command_.CommandArg < MinProfileStep;
+    if (!endsRun && !lacksStep)
+        dispatcher_.DispatchCommand();
+}
+
+// The profile and memory items get their marks before their dialogs are answered. Whenever such a dialog is
+// closed or taken over by another command, the mark is made to show what has really been switched on.
+
+void ArgumentDialogs::SettleProfileMark() {
+    menu_.mcProfileParam->setChecked(session_.runnable && session_.debugger.ProfileOn);
+}
+
+void ArgumentDialogs::SettleMemoryMark() {
+    menu_.mcMemAccessParam->setChecked(session_.runnable && session_.recorder.RecordsMemory());
+}
+
+} // namespace vorlan

@@ -1,0 +1,42 @@
+#include "environment/diagnostics/dump_window.h"
+
+#include "widgets/text_conversion.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace vorlan {
+namespace {
+
+constexpr QSize InitialSize(640, 480);
+
+QPlainTextEdit* NewText(const char* objectName) {
+    auto* text = new QPlainTextEdit;
+    text->setObjectName(objectName);
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return text;
+}
+
+} // namespace
+
+TDumpFm::TDumpFm(QWidget* mainWindow)
+    : ToolWindow(mainWindow, "DumpFm", "Diagnostics"), generalText_(NewText("RichEdit4")),
+      processorText_(NewText("RichEdit5")) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(generalText_);
+    layout->addWidget(processorText_);
+    resize(InitialSize);
+}
+
+void TDumpFm::Replace(Pane pane, const std::vector<std::string>& lines) {
+    TextOf(pane).clear();
+    Append(pane, lines);
+}
+
+void TDumpFm::Append(Pane pane, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        TextOf(pane).appendPlainText(ToQString(line));
+}
+
+} // namespace vorlan

@@ -1,0 +1,51 @@
+// The dialog that asks for a From..To range: of processes, processors, channels or memory locations.
+#pragma once
+
+#include "environment/dialogs/ok_cancel_dialog.h"
+
+#include <cstdint>
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+
+namespace vorlan {
+
+struct Range {
+    int32_t from = 0;
+    int32_t to = 0;
+};
+
+class TInForm2Fm : public OkCancelDialog {
+public:
+    enum class ListWidth : bool { numbers, names };
+
+    explicit TInForm2Fm(QWidget* mainWindow);
+
+    /// Shows two lists with the same items.
+    void AskFromLists(const QString& caption, const QString& rangeName, const QStringList& items,
+                      ListWidth width = ListWidth::numbers);
+    /// Shows two text boxes in their place.
+    void AskTyped(const QString& caption, const QString& rangeName, Range proposed);
+    bool ShowsLists() const;
+
+    // Each raises Error for input that it cannot take.
+    Range ListedNumbers() const;
+    /// The positions of the two items, from 1. An item may also be given by typing its position.
+    Range ListedPositions() const;
+    Range TypedNumbers() const;
+
+private:
+    struct Bound {
+        QComboBox* list;
+        QLineEdit* edit;
+    };
+
+    void Ask(const QString& caption, const QString& rangeName, bool showLists);
+
+    QGroupBox* group_;
+    Bound from_;
+    Bound to_;
+};
+
+} // namespace vorlan

@@ -1,0 +1,112 @@
+#include "views/saved_charts/chart_folders.h"
+
+#include <algorithm>
+#include <list>
+
+namespace vorlan {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::file_status StatusOf(const fs::path& path) {
+    std::error_code ignored;
+    return fs::status(path, ignored);
+}
+
+fs::path SavedPath(const SavedChart& chart, const fs::path& folder, ChartFile file) {
+    return folder / chart.subFolder / FileName(file);
+}
+
+[[noreturn]] void RaiseCannotCreate(const fs::path& folder) {
+    throw Error("Cannot create " + folder.string());
+}
+
+void EnsureFolder(const fs::path& folder) {
+    std::error_code failure;
+    fs::create_directory(folder, failure);
+    if (failure)
+        RaiseCannotCreate(folder);
+}
+
+/// A copy that is made beside its target, and is thrown away unless it is committed.
+class PendingCopy {
+public:
+    PendingCopy(fs::path source, fs::path target)
+        : source_(std::move(source)), target_(std::move(target)), draft_(target_.string() + ".part") {}
+    ~PendingCopy() { RemoveDraft(); }
+    PendingCopy(const PendingCopy&) = delete;
+    PendingCopy& operator=(const PendingCopy&) = delete;
+
+    void Write() const {
+        RemoveDraft();
+        std::error_code failure;
+        fs::copy_file(source_, draft_, failure);
+        RaiseIf(failure);
+    }
+
+    void Commit() const {
+        std::error_code failure;
+        fs::rename(draft_, target_, failure);
+        RaiseIf(failure);
+    }
+
+private:
+    void RemoveDraft() const {
+        std::error_code ignored;
+        fs::remove(draft_, ignored);
+    }
+
+    void RaiseIf(std::error_code failure) const {
+        if (failure)
+            throw CopyError("Cannot copy " + source_.string() + " to " + target_.string() + ": " +
+                            FileError::FromErrno(failure.value()).what());
+    }
+
+    fs::path source_;
+    fs::path target_;
+    fs::path draft_;
+};
+
+} // namespace
+
+bool HasAnySavedFile(const SavedChart& chart, const fs::path& folder) {
+    return std::any_of(chart.files.begin(), chart.files.end(),
+                       [&](ChartFile file) { return fs::exists(StatusOf(SavedPath(chart, folder, file))); });
+}
+
+void SaveChart(const SavedChart& chart, const ChartFiles& files, const fs::path& folder,
+               ExistingFiles existing) {
+    EnsureFolder(folder / chart.subFolder);
+    std::list<PendingCopy> copies;
+    for (const ChartFile file : chart.files) {
+        const fs::path target = SavedPath(chart, folder, file);
+        if (existing == ExistingFiles::replace || !fs::exists(StatusOf(target)))
+            copies.emplace_back(files.TempPath(file), target).Write();
+    }
+    for (const PendingCopy& copy : copies)
+        copy.Commit();
+}
+
+bool BindSavedChart(const SavedChart& chart, ChartFiles& files, const fs::path& folder) {
+    const bool complete = std::all_of(chart.files.begin(), chart.files.end(), [&](ChartFile file) {
+        return fs::is_regular_file(StatusOf(SavedPath(chart, folder, file)));
+    });
+    if (!complete)
+        return false;
+    for (const ChartFile file : chart.files)
+        files.Bind(file, folder / chart.subFolder);
+    return true;
+}
+
+std::optional<fs::path> CreateNewFolder(const fs::path& parent, std::string_view name) {
+    // Joined as text: with operator/ a name that begins with a separator would replace the parent.
+    const fs::path path = (parent / "").concat(name);
+    if (fs::exists(StatusOf(path)))
+        return std::nullopt;
+    if (fs::path(name).has_parent_path())
+        RaiseCannotCreate(path);
+    EnsureFolder(path);
+    return path;
+}
+
+} // namespace vorlan

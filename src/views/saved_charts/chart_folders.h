@@ -1,0 +1,35 @@
+// Saved chart folders. Each chart has a sub-folder of the chosen folder, with copies of its data files.
+#pragma once
+
+#include "platform/error.h"
+#include "views/saved_charts/chart_table.h"
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace vorlan {
+
+/// A chart could not be saved. The message names the file and the cause.
+class CopyError : public Error {
+public:
+    using Error::Error;
+};
+
+enum class ExistingFiles : bool { keep, replace };
+
+bool HasAnySavedFile(const SavedChart& chart, const std::filesystem::path& folder);
+
+/// Copies the chart's files from the temporary folder. No saved file is replaced until all the copies are
+/// complete. Raises CopyError, or Error when the sub-folder cannot be created.
+void SaveChart(const SavedChart& chart, const ChartFiles& files, const std::filesystem::path& folder,
+               ExistingFiles existing);
+
+/// Makes the readers use the saved copies. False, with nothing bound, when one of them is missing.
+bool BindSavedChart(const SavedChart& chart, ChartFiles& files, const std::filesystem::path& folder);
+
+/// Creates a folder directly inside the parent and gives its path; nothing when it exists already.
+std::optional<std::filesystem::path> CreateNewFolder(const std::filesystem::path& parent,
+                                                     std::string_view name);
+
+} // namespace vorlan
