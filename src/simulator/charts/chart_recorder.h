@@ -43,7 +43,7 @@ public:
     void RecordProcessStates(Machine& machine);
     /// For a run that is ended early: a last record for each unfinished process, so that its line gets an
     /// end.
-    void RecordFinalStates(Machine& machine);
+    void RecordFinalStates(const Machine& machine);
     void RecordProcessEvent(const ProgramTables& tables, const Machine& machine, const ProcessRecord& process,
                             ProcessEventKind kind, double time);
     void RecordAssignment(int32_t processor, int32_t process, double clock);
@@ -75,6 +75,7 @@ private:
     OutputFile& Appending(ChartFile file);
     void CreateMemAccessFile();
     void RecordStateChange(const ProcessRecord& process, double& time);
+    void RecordState(const ProcessRecord& process, double time);
     void UpdateLiveProcess(const ProcessRecord& process);
 
     ChartFiles& files_;
@@ -83,7 +84,7 @@ private:
     std::vector<ChannelIdentRecord> ChannelNameTable; // by channel number
     std::vector<RecordedState> ActivityStateTable;    // by process number
     LiveProcessText live_;
-    bool liveIsStale_ = true; // a process has begun or ended since live_ was built
+    bool liveIsStale_ = true; // a process has ended since live_ was built
 };
 
 } // namespace vorlan

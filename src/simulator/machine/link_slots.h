@@ -1,6 +1,7 @@
 // The time slots that packets have reserved on the links of one processor. A slot is half a link delay.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

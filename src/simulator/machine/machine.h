@@ -41,7 +41,7 @@ struct Machine {
     FreeBlockList FreeBlocks;
     SegmentList Segments;
     PairList HeapBlocks;
-    /// For the address of each held lock, the process that took it.
+    /// For the address of each lock that has been taken, the process that took it last.
     std::unordered_map<int32_t, const ProcessRecord*> LockHolders;
 
     double RealAt(int32_t address) const { return WordToReal(Stack[address], RealStore[address]); }
@@ -61,7 +61,10 @@ struct Machine {
     /// The process with that number in the ring, in whatever state; or null.
     const ProcessRecord* FindProcess(int32_t id) const;
 
+    /// A process that has ended stays ended, whoever still means to wake it.
     void SetState(ProcessRecord& process, ProcessState state) {
+        if (process.IsTerminated())
+            return;
         process.state = state;
         if (!process.stateNoted)
             NotedProcesses.push_back(&process);

@@ -26,4 +26,12 @@ constexpr double WordToReal(int32_t word, double storedReal) {
     return word == RealMarker ? storedReal : word;
 }
 
+/// A real goes wherever its word goes.
+constexpr void CopyWord(int32_t* stack, double* realStore, int64_t from, int64_t to) {
+    const int32_t word = stack[from];
+    stack[to] = word;
+    if (word == RealMarker)
+        realStore[to] = realStore[from];
+}
+
 } // namespace vorlan

@@ -1,0 +1,374 @@
+#include "simulator/engine/plain_instructions.h"
+
+#include "platform/arithmetic.h"
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace vorlan {
+namespace {
+
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+constexpr int32_t ShiftCountMask = 31;
+
+/// A FOR loop keeps the address of its variable, its start and its final value on the stack.
+constexpr int32_t ForControlSize = 3;
+
+/// The process's registers, and what each plain instruction does to them. Without Observed it calls nothing,
+/// so that the compiler keeps the whole object in the processor's registers.
+template <bool Observed>
+class Registers {
+public:
+    Registers(Execution& execution, const Instruction* code)
+        : execution_(execution), process_(execution.Process()), code_(code), next_(code + process_.pc),
+          stack_(execution.machine.Stack.Data()), reals_(execution.machine.RealStore.Data()),
+          owners_(execution.tables.IsMulticomputer() ? execution.machine.OwnerTags.Data() : nullptr),
+          t_(process_.t), limit_(process_.limit) {}
+
+    void Save() const {
+        process_.t = static_cast<int32_t>(t_);
+        process_.pc = static_cast<int32_t>(next_ - code_);
+    }
+
+    const Instruction& Fetch() { return *next_++; }
+
+    /// False when the instruction is not a plain one.
+    bool Execute(const Instruction& instruction) {
+        const int32_t& x = instruction.X;
+        const int32_t& y = instruction.Y;
+        switch (instruction.Op) {
+            using enum Opcode;
+        case linemark: break;
+        case literal: Push(y); break;
+        case loadreal: PushReal(execution_.tables.RealConstants[y]); break;
+        case loadaddr: Push(Variable(x, y)); break;
+        case loadvalue: LoadValue(Variable(x, y)); break;
+        case loadindirect: LoadIndirect(Variable(x, y)); break;
+        case loadforallindex: LoadForallIndex(Variable(x, y)); break;
+        case deref: Deref(y == 1); break;
+        case index: Index(execution_.tables.atab[y]); break;
+        case checklocal: CheckArgument(); break;
+        case store: Store(y == 1); break;
+        case storeinttoreal:
+            IntToReal();
+            Store(y == 1);
+            break;
+        case inttoreal: IntToReal(); break;
+
+        case add: Arithmetic(std::plus{}); break;
+        case sub: Arithmetic(std::minus{}); break;
+        case mul: Arithmetic(std::multiplies{}); break;
+        case div: Divide(std::divides{}); break;
+        case mod: Divide(std::modulus{}); break;
+        case realdiv: RealDivide(); break;
+        case negate: Negate(); break;
+        case shl: Shift([](uint32_t bits, int32_t count) { return bits << count; }); break;
+        case shr: Shift([](uint32_t bits, int32_t count) { return bits >> count; }); break;
+        case eq: Compare(std::equal_to{}); break;
+        case ne: Compare(std::not_equal_to{}); break;
+        case lt: Compare(std::less{}); break;
+        case le: Compare(std::less_equal{}); break;
+        case gt: Compare(std::greater{}); break;
+        case ge: Compare(std::greater_equal{}); break;
+        case booland: Logic(std::logical_and{}); break;
+        case boolor: Logic(std::logical_or{}); break;
+        case boolxor: Logic(std::not_equal_to{}); break;
+        case boolnot: stack_[t_] = BoolToWord(!WordToBool(stack_[t_])); break;
+
+        case jump: Jump(y); break;
+        case jumpiffalse: JumpIfFalse(y); break;
+        case caseswitch: CaseSwitch(y); break;
+        case forupinit: ForInit(std::less_equal{}, y); break;
+        case fordowninit: ForInit(std::greater_equal{}, y); break;
+        case forupstep: ForStep(std::less{}, +1, y); break;
+        case fordownstep: ForStep(std::greater{}, -1, y); break;
+        default: return false;
+        }
+        return true;
+    }
+
+    /// The process's time at which the loop must end. A halt lowers it, so the loop needs no second test.
+    double TurnEnd = 0;
+
+private:
+    void Stop(Status status) {
+        execution_.machine.ProgramStatus = status;
+        TurnEnd = -Infinity;
+    }
+
+    bool Require(bool condition, Status otherwise) {
+        if (!condition) [[unlikely]]
+            Stop(otherwise);
+        return condition;
+    }
+
+    bool RaiseTop() { return Require(++t_ <= limit_, Status::stExpressionOverflow); }
+    bool IsAddress(int32_t word) { return Require(InMemory(word), Status::stIllegalReference); }
+    int32_t Variable(int32_t level, int32_t offset) const { return process_.display[level] + offset; }
+    double RealAt(int64_t address) const { return WordToReal(stack_[address], reals_[address]); }
+
+    void SetReal(double value) {
+        stack_[t_] = RealMarker;
+        reals_[t_] = value;
+    }
+
+    void CheckLocal(int32_t address) {
+        if (owners_ != nullptr)
+            Require(MayTouch(process_, owners_[address]), Status::stNonlocalRef);
+    }
+
+    void Observe(int32_t address, AccessKind kind) {
+        if constexpr (Observed) {
+            execution_.Trace(address);
+            execution_.Record(address, kind);
+        }
+    }
+
+    void Push(int32_t word) {
+        if (RaiseTop())
+            stack_[t_] = word;
+    }
+
+    void PushReal(double value) {
+        if (RaiseTop())
+            SetReal(value);
+    }
+
+    void ReadToTop(int32_t address) {
+        if (!IsAddress(address))
+            return;
+        CheckLocal(address);
+        Observe(address, AccessKind::maRead);
+        CopyWord(stack_, reals_, address, t_);
+    }
+
+    void LoadValue(int32_t address) {
+        if (RaiseTop())
+            ReadToTop(address);
+    }
+
+    void LoadIndirect(int32_t parameter) {
+        if (IsAddress(parameter))
+            LoadValue(stack_[parameter]);
+    }
+
+    // Each FORALL child has its own copy of the index, tagged with the address of the variable.
+    void LoadForallIndex(int32_t variable) {
+        if (!RaiseTop())
+            return;
+        for (int32_t copy = process_.basestart; copy < process_.basestart + process_.copied; ++copy) {
+            if (execution_.machine.OwnerTags[copy] != variable)
+                continue;
+            stack_[t_] = stack_[copy];
+            if constexpr (Observed)
+                execution_.Record(copy, AccessKind::maRead);
+        }
+    }
+
+    void Deref(bool followsPointer) {
+        if (!Require(stack_[t_] != NilPointer, Status::stIllegalReference))
+            return;
+        ReadToTop(stack_[t_]);
+        if (followsPointer)
+            Require(stack_[t_] != NilPointer, Status::stIllegalReference);
+    }
+
+    void Index(const ArrayEntry& array) {
+        const int32_t i = stack_[t_];
+        if (!Require(i >= array.LOW1 && i <= array.HIGH1, Status::stInvalidIndex))
+            return;
+        --t_;
+        stack_[t_] = Wrap(stack_[t_] + (int64_t{i} - array.LOW1) * array.ELSIZE);
+    }
+
+    void CheckArgument() {
+        if (IsAddress(stack_[t_]))
+            CheckLocal(stack_[t_]);
+    }
+
+    void Store(bool throughVarParameter) {
+        const int32_t address = stack_[t_ - 1];
+        if (!IsAddress(address))
+            return;
+        CopyWord(stack_, reals_, t_, address);
+        if constexpr (Observed)
+            execution_.CheckTarget(address, 1, throughVarParameter);
+        else if (owners_ != nullptr && !throughVarParameter)
+            CheckLocal(address);
+        Observe(address, AccessKind::maWrite);
+        t_ -= 2;
+    }
+
+    void IntToReal() { SetReal(stack_[t_]); }
+
+    void SetFiniteReal(double value) {
+        if (Require(std::isfinite(value), Status::stArithmeticError))
+            SetReal(value);
+    }
+
+    /// Lowers the stack to the left operand. One real operand makes the operation a real one.
+    bool PromoteOperands() {
+        --t_;
+        return stack_[t_] == RealMarker || stack_[t_ + 1] == RealMarker;
+    }
+
+    template <typename Operation>
+    void Arithmetic(Operation operation) {
+        if (PromoteOperands())
+            SetFiniteReal(operation(RealAt(t_), RealAt(t_ + 1)));
+        else
+            stack_[t_] = Wrap(operation(int64_t{stack_[t_]}, int64_t{stack_[t_ + 1]}));
+    }
+
+    template <typename Operation>
+    void Divide(Operation operation) {
+        const int32_t right = stack_[t_--];
+        const int32_t left = stack_[t_];
+        if (Require(right != 0, Status::stDivisionByZero) &&
+            Require(left != MinInt || right != -1, Status::stArithmeticError))
+            stack_[t_] = operation(left, right);
+    }
+
+    void RealDivide() {
+        const double right = RealAt(t_--);
+        if (Require(right != 0, Status::stDivisionByZero))
+            SetFiniteReal(RealAt(t_) / right);
+    }
+
+    void Negate() {
+        if (stack_[t_] == RealMarker)
+            reals_[t_] = -reals_[t_];
+        else
+            stack_[t_] = Wrap(-int64_t{stack_[t_]});
+    }
+
+    template <typename Operation>
+    void Shift(Operation operation) {
+        const int32_t count = stack_[t_--] & ShiftCountMask;
+        stack_[t_] = Wrap(operation(static_cast<uint32_t>(stack_[t_]), count));
+    }
+
+    template <typename Relation>
+    void Compare(Relation relation) {
+        const bool holds =
+            PromoteOperands() ? relation(RealAt(t_), RealAt(t_ + 1)) : relation(stack_[t_], stack_[t_ + 1]);
+        stack_[t_] = BoolToWord(holds);
+    }
+
+    template <typename Operation>
+    void Logic(Operation operation) {
+        --t_;
+        stack_[t_] = BoolToWord(operation(WordToBool(stack_[t_]), WordToBool(stack_[t_ + 1])));
+    }
+
+    void Jump(int32_t target) { next_ = code_ + target; }
+
+    void JumpIfFalse(int32_t target) {
+        if (stack_[t_--] == 0)
+            Jump(target);
+    }
+
+    // The table is a run of pairs: a label, and where its arm begins.
+    void CaseSwitch(int32_t table) {
+        const int32_t selector = stack_[t_--];
+        for (const Instruction* pair = &execution_.tables.CodeArray[table]; pair->Op == Opcode::caseentry;
+             pair += 2) {
+            if (pair->Y == selector) {
+                Jump(pair[1].Y);
+                return;
+            }
+        }
+        Stop(Status::stUndefinedCase);
+    }
+
+    template <typename Relation>
+    void ForInit(Relation inRange, int32_t exit) {
+        const int32_t variable = stack_[t_ - 2];
+        if (!inRange(stack_[t_ - 1], stack_[t_])) {
+            t_ -= ForControlSize;
+            Jump(exit);
+        } else if (IsAddress(variable)) {
+            stack_[variable] = stack_[t_ - 1];
+            CheckLocal(variable);
+            Observe(variable, AccessKind::maWrite);
+        }
+    }
+
+    // The variable is compared before it is stepped, so it cannot wrap at the ends of the integers.
+    template <typename Relation>
+    void ForStep(Relation before, int32_t step, int32_t body) {
+        const int32_t variable = stack_[t_ - 2];
+        if (!IsAddress(variable))
+            return;
+        if (before(stack_[variable], stack_[t_])) {
+            stack_[variable] += step;
+            Observe(variable, AccessKind::maWrite);
+            Jump(body);
+        } else {
+            t_ -= ForControlSize;
+        }
+    }
+
+    Execution& execution_;
+    ProcessRecord& process_;
+    const Instruction* const code_;
+    const Instruction* next_;
+    int32_t* const stack_;
+    double* const reals_;
+    const int32_t* const owners_; // null on the shared-memory machine, where every word is local
+    int64_t t_;
+    const int64_t limit_;
+};
+
+} // namespace
+
+void ExecutePlainInstruction(Execution& execution, const Instruction& instruction) {
+    Registers<true> registers(execution, execution.tables.CodeArray.data());
+    registers.Execute(instruction);
+    registers.Save();
+}
+
+PlainLoop::PlainLoop(Execution& execution)
+    : execution_(execution), code_(execution.tables.CodeArray.begin(), execution.tables.CodeArray.end()) {
+    if (!execution.WritesReserveLinks())
+        return;
+    for (int32_t index = 0; index < execution.tables.CodeLength; ++index) {
+        const Instruction& instruction = code_[index];
+        if ((instruction.Op == Opcode::store || instruction.Op == Opcode::storeinttoreal) &&
+            instruction.Y == 1)
+            HandOverAt(index);
+    }
+}
+
+void PlainLoop::HandOverAt(int32_t codeIndex) {
+    code_[codeIndex].Op = Opcode::halt; // any that is not plain will do: the caller executes the real one
+}
+
+[[gnu::flatten]] bool PlainLoop::Run(double clockStop) {
+    Machine& machine = execution_.machine;
+    const double lastClockAlone = machine.ProcessRing.size() == 1 ? clockStop : -Infinity;
+    TimeMeter meter(machine, execution_.Process());
+    Registers<false> registers(execution_, code_.data());
+    registers.TurnEnd = machine.Uninterruptible ? Infinity : machine.Clock;
+
+    bool executed = true;
+    while (true) {
+        meter.Charge(1, 1);
+        executed = registers.Execute(registers.Fetch());
+        if (!executed) [[unlikely]]
+            break;
+        if (meter.Time() < registers.TurnEnd) [[likely]]
+            continue;
+        // With nobody to take turns with, all that the scheduler would do is to advance the clock.
+        const double nextClock = registers.TurnEnd + ClockTick;
+        if (meter.Time() >= nextClock || nextClock >= lastClockAlone)
+            break;
+        machine.Clock = registers.TurnEnd = nextClock;
+    }
+    registers.Save();
+    meter.Save();
+    return !executed;
+}
+
+} // namespace vorlan

@@ -1,0 +1,32 @@
+// The plain instructions: loads, stores, arithmetic, jumps and FOR. They cost one time unit and concern no
+// other process, and programs spend nearly all their time in them, so they have a loop of their own.
+#pragma once
+
+#include "simulator/engine/execution.h"
+
+#include <vector>
+
+namespace vorlan {
+
+/// Executes one that has been fetched, with its traces and memory records.
+void ExecutePlainInstruction(Execution& execution, const Instruction& instruction);
+
+/// Runs the current process through plain instructions, without looking at the debugger or the recorder.
+class PlainLoop {
+public:
+    explicit PlainLoop(Execution& execution);
+
+    /// The loop will not execute this instruction itself.
+    void HandOverAt(int32_t codeIndex);
+
+    /// Fetches at least one instruction. Gives true when it has fetched one that the caller must execute, and
+    /// false when the process's turn is over or the program has halted. A process that is alone goes on from
+    /// turn to turn as long as the clock stays below clockStop.
+    bool Run(double clockStop);
+
+private:
+    Execution& execution_;
+    std::vector<Instruction> code_;
+};
+
+} // namespace vorlan

@@ -1,0 +1,189 @@
+#include "simulator/engine/scheduler.h"
+
+#include "simulator/engine/time_meter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace vorlan {
+namespace {
+
+using enum ProcessState;
+
+constexpr double Never = std::numeric_limits<double>::infinity();
+constexpr double AtOnce = -Never;
+constexpr double LastExactTime = 0x1p53;
+
+/// Deadlock is declared after more visits than this, and at least one to each process.
+constexpr size_t DeadlockVisits = 512;
+
+} // namespace
+
+void Scheduler::Scan() {
+    std::list<ProcessRecord>& ring = machine_.ProcessRing;
+    const size_t visitsForDeadlock = std::max(DeadlockVisits + 1, ring.size());
+    allBlocked_ = true;
+    nextEvent_ = AtOnce; // the first round is not a whole one, so nothing follows from it
+
+    auto scan = std::next(machine_.RingScan);
+    for (size_t visits = 0; !allBlocked_ || visits < visitsForDeadlock; ++visits) {
+        if (scan == ring.end()) {
+            PassIdleTime();
+            if (machine_.ProgramStatus != Status::stRunning)
+                return;
+            machine_.Clock += ClockTick;
+            scan = ring.begin();
+        }
+        if (scan->IsTerminated()) {
+            machine_.EndedProcesses.splice(machine_.EndedProcesses.end(), ring, scan++);
+        } else if (Visit(*scan)) {
+            Choose(scan);
+            return;
+        } else {
+            ++scan;
+        }
+    }
+    machine_.ProgramStatus = Status::stDeadlock;
+}
+
+// A round in which nothing happened repeats until the next event. All but the last of those rounds are left
+// out; the last pulls up the times of the waiting processes, just as if none had been.
+void Scheduler::PassIdleTime() {
+    if (nextEvent_ == Never)
+        allBlocked_ = true;
+    else if (nextEvent_ > LastExactTime)
+        machine_.ProgramStatus = Status::stArithmeticError;
+    else if (nextEvent_ >= machine_.Clock + 2 * ClockTick)
+        machine_.Clock += (std::floor((nextEvent_ - machine_.Clock) / ClockTick) - 2) * ClockTick;
+    nextEvent_ = Never;
+}
+
+bool Scheduler::Visit(ProcessRecord& process) {
+    switch (process.state) {
+    case procRunning: return IsDue(process.time);
+    case procDelayed: return VisitDelayed(process);
+    case procReady: return VisitReady(process);
+    case procSpinning: return VisitSpinning(process);
+    default: process.time = machine_.Clock; return false;
+    }
+}
+
+bool Scheduler::IsDue(double time) {
+    allBlocked_ = false;
+    nextEvent_ = std::min(nextEvent_, time);
+    return time < machine_.Clock;
+}
+
+bool Scheduler::VisitDelayed(ProcessRecord& process) {
+    if (!IsDue(process.waketime)) {
+        process.time = machine_.Clock;
+        return false;
+    }
+    machine_.SetState(process, procReady);
+    process.time = std::max(process.time, process.waketime);
+    return VisitReady(process);
+}
+
+bool Scheduler::VisitReady(ProcessRecord& process) {
+    const ProcessRecord* const holder = HolderOfProcessor(process);
+    if (holder == nullptr) {
+        Dispatch(process);
+        return true;
+    }
+    if (!MustWait(process)) {
+        Preempt(process);
+        return true;
+    }
+    if (holder->state == procSpinning && FacesHeldLock(*holder))
+        return VisitBehindSpinner(process, *holder);
+    allBlocked_ = false;
+    process.time = machine_.Clock;
+    return false;
+}
+
+// Spinning uses no processor time, so the spinner never reaches the switch limit. It has to give way to a
+// process that may release its lock.
+bool Scheduler::VisitBehindSpinner(ProcessRecord& process, const ProcessRecord& spinner) {
+    const bool wouldSpinToo = tables_.CodeArray[process.pc].Op == Opcode::lock && FacesHeldLock(process);
+    if (!wouldSpinToo) {
+        const auto lock = machine_.LockHolders.find(machine_.Stack[spinner.t]);
+        const bool tookTheLock = lock != machine_.LockHolders.end() && lock->second == &process;
+        if (tookTheLock || !AnythingCanGoOn()) {
+            Preempt(process);
+            return true;
+        }
+        allBlocked_ = false;
+    }
+    process.time = machine_.Clock;
+    return false;
+}
+
+bool Scheduler::VisitSpinning(ProcessRecord& process) {
+    if (FacesHeldLock(process)) {
+        process.time = machine_.Clock;
+        return false;
+    }
+    if (!IsDue(process.time))
+        return false;
+    machine_.SetState(process, procRunning);
+    return true;
+}
+
+void Scheduler::Dispatch(ProcessRecord& process) {
+    ProcessorRecord& processor = machine_.ProcessorTable[process.processor];
+    processor.starttime = processor.virtime;
+    processor.runproc = &process;
+    machine_.SetState(process, procRunning);
+}
+
+void Scheduler::Preempt(ProcessRecord& process) {
+    machine_.SetState(*HolderOfProcessor(process), procReady);
+    Dispatch(process);
+    machine_.CurrentProcess = &process;
+    ChargeTime(machine_, parameters_.SwitchTime, 0);
+}
+
+// Another process's instruction can delay or block a runproc, which then holds its processor no longer.
+ProcessRecord* Scheduler::HolderOfProcessor(const ProcessRecord& process) const {
+    ProcessRecord* const runproc = machine_.ProcessorTable[process.processor].runproc;
+    const bool holds =
+        runproc != nullptr && (runproc->state == procRunning || runproc->state == procSpinning);
+    return holds ? runproc : nullptr;
+}
+
+bool Scheduler::MustWait(const ProcessRecord& process) const {
+    const ProcessorRecord& processor = machine_.ProcessorTable[process.processor];
+    const ProcessRecord* const holder = HolderOfProcessor(process);
+    return holder != nullptr && (processor.starttime + parameters_.SwitchLimit > processor.virtime ||
+                                 holder->precedence > process.precedence);
+}
+
+// For a process that stands at a lock instruction. A spoilt address counts as a free lock, so that the
+// instruction runs and halts.
+bool Scheduler::FacesHeldLock(const ProcessRecord& process) const {
+    const int32_t lock = machine_.Stack[process.t];
+    return InMemory(lock) && machine_.Stack[lock] != 0;
+}
+
+bool Scheduler::CanGoOn(const ProcessRecord& process) const {
+    switch (process.state) {
+    case procRunning:
+    case procDelayed: return true;
+    case procSpinning: return !FacesHeldLock(process);
+    case procReady: return !MustWait(process);
+    default: return false;
+    }
+}
+
+bool Scheduler::AnythingCanGoOn() {
+    // The answer is mostly yes, and for the same reason as the last time.
+    if (lastAbleToGoOn_ != nullptr && CanGoOn(*lastAbleToGoOn_))
+        return true;
+    const auto able = std::find_if(machine_.ProcessRing.begin(), machine_.ProcessRing.end(),
+                                   [this](const ProcessRecord& process) { return CanGoOn(process); });
+    lastAbleToGoOn_ = able == machine_.ProcessRing.end() ? nullptr : &*able;
+    return lastAbleToGoOn_ != nullptr;
+}
+
+} // namespace vorlan
