@@ -24,7 +24,7 @@ struct RecordingHost : OutputForm, Boxes, MenuSwitches, BusyIndicator, ChannelWa
 
     /// The lines of the output form and the boxes, in their order. The text of an input box is its prompt.
     Lines transcript;
-    BoxKind lastBoxKind = BoxKind::plain;
+    vorlan::BoxKind lastBoxKind = vorlan::BoxKind::plain;
     /// For the input boxes. With none left, a box is cancelled.
     std::deque<std::string> answers;
 
@@ -46,7 +46,7 @@ struct RecordingHost : OutputForm, Boxes, MenuSwitches, BusyIndicator, ChannelWa
     void AddLine(const std::string& line) override { transcript.push_back(line); }
     void Focus() override {}
 
-    void ShowBox(BoxKind kind, const std::string& text) override;
+    void ShowBox(vorlan::BoxKind kind, const std::string& text) override;
     std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt) override;
 
     bool AlarmChecked() const override { return alarmChecked; }
