@@ -11,6 +11,8 @@ namespace vorlan {
 
 /// Rows and columns count from 0, and do not include the header row or the row titles.
 class StringGrid : public QTableView {
+    Q_OBJECT
+
 public:
     using CellText = std::function<QString(int row, int column)>;
 
