@@ -1,8 +1,16 @@
 #include "compiler/program_tables.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 
 namespace vorlan {
+
+std::string PaddedName(std::string_view name) {
+    std::string padded = UpperCase(name.substr(0, NameLength));
+    padded.resize(NameLength, ' ');
+    return padded;
+}
 
 int32_t ProgramTables::LineOfCode(int32_t codeIndex) const {
     const auto firstLine = LineStart.begin() + 1;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorlan {
@@ -49,6 +50,9 @@ enum class TypeCode : uint8_t {
 constexpr bool IsSimpleType(TypeCode type) {
     return type <= TypeCode::chars;
 }
+
+/// A name as the tables hold it: in upper case, and cut or padded with blanks to NameLength.
+std::string PaddedName(std::string_view name);
 
 struct IdentifierEntry {
     std::string NAME; // upper case, padded with blanks to NameLength; empty in an entry never used

@@ -1,0 +1,82 @@
+// The errors that a compile can list, and their messages.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace vorlan::compiler {
+
+enum class CompileError : uint8_t {
+    UndefinedIdentifier = 0,
+    DuplicateIdentifier = 1,
+    IdentifierExpected = 2,
+    ProgramExpected = 3,
+    RightParenExpected = 4,
+    ColonExpected = 5,
+    UnexpectedSymbol = 6,
+    ParameterExpected = 7,
+    OfExpected = 8,
+    LeftParenExpected = 9,
+    TypeExpected = 10,
+    LeftBracketExpected = 11,
+    RightBracketExpected = 12,
+    RangeExpected = 13,
+    SemicolonExpected = 14,
+    BadResultType = 15,
+    EqualExpected = 16,
+    BadConditionType = 17,
+    BadLoopIndexType = 18,
+    BadLoopBoundType = 19,
+    NumberTooLarge = 21,
+    PeriodExpected = 22,
+    BadCaseType = 23,
+    IllegalCharacter = 24,
+    NotAConstant = 25,
+    BadIndexType = 26,
+    BadArrayBounds = 27,
+    NotAnArray = 28,
+    NotAType = 29,
+    IncompleteType = 30,
+    NotARecord = 31,
+    NotABoolean = 32,
+    NotANumber = 33,
+    NotAnInteger = 34,
+    BadComparison = 35,
+    BadParameterType = 36,
+    NotAVariable = 37,
+    EmptyString = 38,
+    BadArgumentCount = 39,
+    BadReadType = 40,
+    BadWriteType = 41,
+    DecimalsNeedReal = 42,
+    BadFieldWidthType = 43,
+    NotAValue = 44,
+    BadStatementStart = 45,
+    BadAssignment = 46,
+    BadLabelType = 47,
+    BadFunctionArgument = 48,
+    MainProgramTooLarge = 49,
+    ConstantExpected = 50,
+    BecomesExpected = 51,
+    ThenExpected = 52,
+    UntilExpected = 53,
+    DoExpected = 54,
+    ToExpected = 55,
+    BeginExpected = 56,
+    EndExpected = 57,
+    FactorExpected = 58,
+    IllegalChannelUse = 59,
+    CaretNeedsPointer = 60,
+    NotALock = 62,
+    HeapNeedsPointer = 64,
+    TopologyExpected = 65,
+    BadArchitectureSize = 66,
+    BadGroupSizeType = 68,
+    UnresolvedPointer = 69,
+    ForallIndexModified = 70,
+};
+using enum CompileError;
+
+std::string_view ErrorMessageText(CompileError error);
+
+} // namespace vorlan::compiler
