@@ -58,6 +58,11 @@ void ChartControl::SetContent(ChartContent content) {
     RebuildPlot();
 }
 
+void ChartControl::SetLegend(std::vector<LegendEntry> entries) {
+    content_.legend = std::move(entries);
+    RebuildPlot();
+}
+
 void ChartControl::SetFirstLegendEntry(int index) {
     firstLegendEntry_ = index;
     update();

@@ -37,6 +37,8 @@ public:
     void SetContent(ChartContent content);
     void Clear() { SetContent({}); }
 
+    /// Replaces the legend of the content.
+    void SetLegend(std::vector<LegendEntry> entries);
     int FirstLegendEntry() const { return firstLegendEntry_; }
     void SetFirstLegendEntry(int index);
 
