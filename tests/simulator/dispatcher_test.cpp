@@ -1,0 +1,321 @@
+#include "counting_program.h"
+#include "platform/arithmetic.h"
+#include "platform/error.h"
+#include "support/driver.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+
+namespace vorlan::test {
+namespace {
+
+using enum Command;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+constexpr std::string_view Asking = R"(PROGRAM ask;
+VAR n: INTEGER;
+BEGIN
+  WRITE('n? ');
+  READLN(n);
+  n := n + 1;
+  WRITELN(n)
+END.)";
+
+constexpr std::string_view Workers = R"(PROGRAM workers;
+ARCHITECTURE TORUS(2);
+VAR results: CHANNEL OF INTEGER; i, sum: INTEGER;
+PROCEDURE work(n: INTEGER);
+VAR k: INTEGER;
+BEGIN
+  FOR k := 1 TO 4 DO
+    results := n * k
+END;
+BEGIN
+  FORALL i := 1 TO 6 DO work(i);
+  FOR i := 1 TO 24 DO
+    sum := sum + results;
+  WRITELN(sum)
+END.)";
+
+std::string Content(const Driver& driver, std::string_view name) {
+    return ReadFile(driver.session.files.TempDir / name);
+}
+
+std::map<std::string_view, std::string> ChartContents(const Driver& driver) {
+    std::map<std::string_view, std::string> contents;
+    for (const std::string_view name : ChartFileNames)
+        contents[name] = Content(driver, name);
+    return contents;
+}
+
+TEST(Compile, LeavesOnlyACleanProgramRunnable) {
+    CompiledProgram program(Counting);
+    program.Perform({"break=6", "run"});
+
+    EXPECT_EQ(program.dispatcher.Compile("PROGRAM p;\nBEGIN x := 1\r\nEND."), CompileOutcome::errorsListed);
+    EXPECT_EQ(Content(program, SrcFileName), "PROGRAM p;\r\nBEGIN x := 1\r\nEND.\r\n");
+    EXPECT_THAT(program.Listing(), testing::StartsWith("(2):  BEGIN x := 1"));
+    EXPECT_THAT(program.Perform({"run", "continue"}),
+                ElementsAre("", "[box] Can Only Continue After a Breakpoint"));
+
+    EXPECT_EQ(program.dispatcher.Compile("PROGRAM p; BEGIN"), CompileOutcome::stopped);
+    EXPECT_THAT(program.Listing(), EndsWith(" PROGRAM INCOMPLETE\r\n"));
+    EXPECT_THAT(program.Perform({"run"}),
+                ElementsAre("[box] Possible causes: Misstyped value, Lack of Memory,Program incomplete"));
+}
+
+TEST(Compile, ForgetsTheSettingsOfTheLastProgram) {
+    CompiledProgram program(Counting);
+    WriteFile(program / "data.in", "1");
+    program.Perform({"break=6", "alarm=20", "LinkDelay=3", "input=data.in", "run", "trace=0:sum"});
+
+    ASSERT_EQ(program.dispatcher.Compile(Counting), CompileOutcome::clean);
+
+    EXPECT_THAT(program.Perform({"run"}), ElementsAre("", "6", "", CountingStatistics));
+    EXPECT_EQ(program.session.parameters.LinkDelay, 10);
+    EXPECT_FALSE(program.session.files.InFile);
+}
+
+TEST(Run, WritesTheProgramsOwnOutputAndTheSummary) {
+    CompiledProgram program(Counting);
+    program.Perform({"break=7", "run"});
+    EXPECT_EQ(ReadGeneralData(program.session.charts).parallelTime, 26);
+
+    EXPECT_THAT(program.Perform({"continue"}), ElementsAre("6", "", CountingStatistics));
+    EXPECT_EQ(Content(program, ResFileName), "6\r\n");
+    EXPECT_EQ(ReadGeneralData(program.session.charts).parallelTime, 32);
+    EXPECT_THAT(ReadUtilization(program.session.charts), ElementsAre(UtilizationRecord{0, 80}));
+    EXPECT_EQ(program.host.stackRefreshes, 2);
+}
+
+TEST(Run, GivesNoSpeedupForAParallelTimeOfZero) {
+    CompiledProgram program("PROGRAM back; BEGIN DURATION(-3) END.");
+    EXPECT_THAT(program.Perform({"run"}).back(),
+                EndsWith("Parallel Execution Time:  0 |   Number of Processors Used: 1"));
+}
+
+TEST(Run, RepeatsToTheByte) {
+    CompiledProgram program(Workers);
+    const Lines first = program.Perform({"seed=7", "congestion", "profile=20", "memory=8..12", "run"});
+    const auto firstFiles = ChartContents(program);
+    ASSERT_THAT(first, Contains("210"));
+    EXPECT_EQ(program.session.command.CommandCode, cmdWatchValue);
+
+    EXPECT_EQ(program.Perform({"run"}), first);
+    EXPECT_EQ(ChartContents(program), firstFiles);
+}
+
+TEST(Run, ComputesTheSameWhenItIsStoppedOnTheWay) {
+    CompiledProgram program(Workers);
+    const Lines unbroken = program.Perform({"run"});
+
+    Lines last = program.Perform({"break=8", "break=13", "run"});
+    int stops = 0;
+    for (; program.session.machine->ProgramStatus == Status::stBreak; ++stops)
+        last = program.Perform({"continue"});
+
+    EXPECT_EQ(stops, 48);
+    EXPECT_EQ(last, unbroken);
+}
+
+TEST(Run, StopsWithoutReportOrSummaryWhenTheInputIsCancelled) {
+    CompiledProgram program(Asking);
+    EXPECT_THAT(program.Perform({"run"}), ElementsAre("[box] n? "));
+    EXPECT_EQ(program.session.command.CommandCode, cmdTerminate);
+    EXPECT_EQ(Content(program, FileName(ChartFile::GenDataFile)), "");
+
+    // The step counts from the line of the READLN, whose last instruction is still to come.
+    EXPECT_THAT(PrintedLines(program.Perform({"step=2"})), Contains("Break At 7"));
+    EXPECT_THAT(PrintedLines(program.Perform({"continue"})), ElementsAre("1"));
+}
+
+TEST(Run, CompletesItsFilesBeforeABox) {
+    struct Looking : RecordingHost {
+        std::optional<std::string> InputBox(const std::string&, const std::string&) override {
+            return std::to_string(ReadFile(resFile).size() + ReadAssignments(*charts).size());
+        }
+        std::filesystem::path resFile;
+        const ChartFiles* charts = nullptr;
+    } host;
+    const ScratchFolder folder;
+    Session session(folder / "temp");
+    host.resFile = session.files.TempDir / ResFileName;
+    host.charts = &session.charts;
+    Dispatcher dispatcher(session, host.AsHost());
+    dispatcher.Compile(Asking);
+
+    dispatcher.DispatchCommand(cmdRun);
+
+    EXPECT_THAT(PrintedLines(host.transcript), ElementsAre("n? 4 ", "5"));
+}
+
+TEST(Run, ShowsAFileErrorAndWorksAgainAfterACompile) {
+    CompiledProgram program(Counting);
+    program.Perform({"break=6", "run"});
+    std::filesystem::remove_all(program.session.files.TempDir);
+    EXPECT_THAT(program.Perform({"continue"}), Contains("[box] File not found"));
+    program.Perform({"reset"});
+
+    ASSERT_EQ(program.dispatcher.Compile(Counting), CompileOutcome::clean);
+    EXPECT_THAT(program.Perform({"run"}), Contains(CountingStatistics));
+}
+
+TEST(Run, NeverWritesIntoALoadedFolder) {
+    for (const char* step : {"run", "continue", "step=1", "reset"}) {
+        CompiledProgram program(Workers);
+        program.Perform({"profile=10", "break=13", "run"});
+        const ScratchFolder saved;
+        for (size_t file = 0; file < ChartFileNames.size(); ++file)
+            program.session.charts.Bind(static_cast<ChartFile>(file), saved.Path());
+
+        program.Perform({step});
+
+        EXPECT_TRUE(is_empty(saved.Path())) << step;
+        EXPECT_THAT(ReadAssignments(program.session.charts), testing::SizeIs(7)) << step;
+    }
+}
+
+TEST(Reset, EndsTheLinesOfAnUnfinishedRunAndFreesTheBreakpoints) {
+    CompiledProgram program(Counting);
+    program.Perform({"break=7", "run"});
+
+    EXPECT_THAT(program.Perform({"reset"}), ElementsAre("TERMINATE VORLAN INTERPRETER", ""));
+
+    EXPECT_EQ(program.session.command.CommandCode, cmdTerminate);
+    EXPECT_THAT(ReadProcessStates(program.session.charts),
+                ElementsAre(ProcessStateEvent{0, ProcessState::procRunning, 10},
+                            ProcessStateEvent{0, ProcessState::procRunning, 30}));
+    EXPECT_THAT(program.Perform({"run", "breaks"}), IsEmpty());
+}
+
+TEST(Dispatcher, SurvivesEveryCommandInEveryState) {
+    const std::vector<Steps> ways = {{}, {"break=8", "run"}, {"run"}, {"break=8", "run", "reset"}};
+    for (size_t way = 0; way <= ways.size(); ++way) {
+        for (int code = 0; code <= static_cast<int>(cmdNone) + 1; ++code) {
+            const ScratchFolder folder;
+            Driver driver(folder.Path());
+            if (way < ways.size()) {
+                driver.dispatcher.Compile(Workers);
+                driver.Perform(ways[way]);
+            }
+            driver.host.alarmChecked = driver.host.profileChecked = true;
+            for (const int32_t number : {MinInt, -1, 0, MaxInt}) {
+                driver.session.command = {static_cast<Command>(code), number, number, "sum", number, MaxInt};
+                try {
+                    driver.dispatcher.DispatchCommand();
+                } catch (const FileError&) {
+                    EXPECT_EQ(static_cast<Command>(code), cmdMemAccess) << "only a chart needs a run's files";
+                }
+                EXPECT_LT(driver.TakeTranscript().size(), 100U) << way << ' ' << code << ' ' << number;
+            }
+        }
+    }
+}
+
+TEST(Dispatcher, RefusesInTheRightKindOfBox) {
+    struct Case {
+        Steps before;
+        Command code;
+        int32_t argument;
+        BoxKind kind;
+        std::string text;
+    };
+    const Steps atBreak = {"break=6", "run"};
+    const std::vector<Case> cases = {
+        {{}, cmdContinue, 0, BoxKind::warning, "Can Only Continue After a Breakpoint"},
+        {{"run"}, cmdContinue, 0, BoxKind::warning, "Can Only Continue After a Breakpoint"},
+        {{"run"}, cmdStep, 1, BoxKind::warning, "Cannot Step Because Program is Terminated"},
+        {{"run"}, cmdStepProcess, 0, BoxKind::warning, "Cannot Step Because Program is Terminated"},
+        {atBreak, cmdStep, -1, BoxKind::error, "Error in Number"},
+        {atBreak, cmdStepProcess, 1, BoxKind::error, "Invalid Process Number"},
+        {{}, cmdClearBreak, 9, BoxKind::warning, "Not Valid Line Number"},
+        {{}, cmdClearBreak, -1, BoxKind::warning, "Not Valid Line Number"},
+        {{}, cmdDelay, -1, BoxKind::error, "Invalid Communication Delay"},
+    };
+    for (const Case& refused : cases) {
+        CompiledProgram program(Counting);
+        program.Perform(refused.before);
+        EXPECT_THAT(program.Dispatch(refused.code, refused.argument), ElementsAre("[box] " + refused.text));
+        EXPECT_EQ(program.host.lastBoxKind, refused.kind) << refused.text;
+        EXPECT_EQ(program.session.command.CommandArg, refused.argument);
+    }
+}
+
+TEST(Profile, SwitchedOnInMidRunStartsANewFile) {
+    CompiledProgram program(Counting);
+    program.Perform({"profile=20", "run"});
+    program.host.profileChecked = false;
+    program.Dispatch(cmdProfile);
+
+    // Continued at Clock 10 with 8 units used; each sample is taken after the fetch that finds the clock
+    // moved.
+    program.Perform({"break=5", "break=6", "run", "continue", "profile=10"});
+    program.Dispatch(cmdClearBreak, 6);
+    program.Perform({"continue"});
+
+    const Profile profile = ReadProfile(program.session.charts).value();
+    EXPECT_EQ(profile.step, 10);
+    EXPECT_THAT(profile.samples,
+                ElementsAre(ProfileSample{0, 10, 0.3}, ProfileSample{0, 20, 1}, ProfileSample{0, 30, 1}));
+}
+
+TEST(Profile, SamplesProcessorsAboveTheNumberUsed) {
+    CompiledProgram program("PROGRAM far; BEGIN FORK (@ 300) DURATION(100) END.");
+    program.Perform({"profile=10", "run"});
+    EXPECT_THAT(ReadProfile(program.session.charts).value().samples,
+                Contains(testing::Field(&ProfileSample::processor, 300)));
+}
+
+TEST(Charts, GetTheirRanges) {
+    using Range = RecordingHost::Range;
+    CompiledProgram program(Counting);
+    program.DispatchForRange(cmdOverallUtilization, 2, 5);
+    EXPECT_EQ(program.host.overallUtilization, Range(2, 5));
+    program.DispatchForRange(cmdChannelChart, 2, 5);
+    EXPECT_EQ(program.host.channelChart, Range(1, 0));
+    program.host.channelRangeChecked = true;
+    program.DispatchForRange(cmdChannelChart, 2, 5);
+    EXPECT_EQ(program.host.channelChart, Range(2, 5));
+}
+
+TEST(Charts, MemoryAccessesKeepTheirOwnRangeAndTakeTheBoundsOfAnEndedRunFromItsSummary) {
+    using Range = RecordingHost::Range;
+    CompiledProgram program(Counting);
+    program.Perform({"memory=9..9", "break=7", "run", "status"});
+    program.Dispatch(cmdMemAccess);
+    EXPECT_EQ(program.host.memAccessChart, Range(9, 19));
+
+    program.Perform({"continue"});
+    EXPECT_THAT(ReadMemoryAccesses(program.session.charts),
+                testing::AllOf(testing::SizeIs(8), Each(testing::Field(&MemoryAccessEvent::location, 9))));
+    program.Perform({"memory=100..150"});
+    program.Dispatch(cmdMemAccess);
+    EXPECT_EQ(program.host.memAccessChart, Range(9, 19));
+}
+
+TEST(WorkFiles, AreAllDeletedButNothingElse) {
+    CompiledProgram program(Workers);
+    WorkFiles& files = program.session.files;
+    program.Perform({"profile=10", "run"});
+    WriteFile(files.TempDir / "mine.txt", "kept");
+
+    files.DeleteTemporaryFiles();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.TempDir), {}), 1);
+
+    std::filesystem::remove(files.TempDir / "mine.txt");
+    files.DeleteTemporaryFiles();
+    EXPECT_FALSE(exists(files.TempDir));
+
+    WriteFile(files.TempDir, "a file in the way");
+    EXPECT_THAT([&] { files.OpenTemporaryFiles(); },
+                testing::ThrowsMessage<Error>("Cannot create " + files.TempDir.string()));
+    files.DeleteTemporaryFiles();
+    EXPECT_TRUE(exists(files.TempDir));
+}
+
+} // namespace
+} // namespace vorlan::test
