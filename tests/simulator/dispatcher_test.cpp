@@ -93,7 +93,7 @@ TEST(Run, WritesTheProgramsOwnOutputAndTheSummary) {
 }
 
 TEST(Run, GivesNoSpeedupForAParallelTimeOfZero) {
-    CompiledProgram program("PROGRAM back; BEGIN DURATION(-3) END.");
+    CompiledProgram program("PROGRAM back; BEGIN DURATION(-4) END.");
     EXPECT_THAT(program.Perform({"run"}).back(),
                 EndsWith("Parallel Execution Time:  0 |   Number of Processors Used: 1"));
 }
@@ -253,6 +253,7 @@ TEST(Profile, SwitchedOnInMidRunStartsANewFile) {
 
     // Continued at Clock 10 with 8 units used; each sample is taken after the fetch that finds the clock
     // moved.
+    // The WRITELN keeps the machine for one unit beyond 30.
     program.Perform({"break=5", "break=6", "run", "continue", "profile=10"});
     program.Dispatch(cmdClearBreak, 6);
     program.Perform({"continue"});
@@ -260,7 +261,7 @@ TEST(Profile, SwitchedOnInMidRunStartsANewFile) {
     const Profile profile = ReadProfile(program.session.charts).value();
     EXPECT_EQ(profile.step, 10);
     EXPECT_THAT(profile.samples,
-                ElementsAre(ProfileSample{0, 10, 0.3}, ProfileSample{0, 20, 1}, ProfileSample{0, 30, 1}));
+                ElementsAre(ProfileSample{0, 10, 0.3}, ProfileSample{0, 20, 1}, ProfileSample{0, 30, 1.1}));
 }
 
 TEST(Profile, SamplesProcessorsAboveTheNumberUsed) {

@@ -159,11 +159,14 @@ TEST(VariableOfAProcess, IsTheOneThatTheProcessSees) {
         END;
         BEGIN
           i := 50; n := 1; total := 9;
-          FORALL i := 7 TO 8 DO inner(total)
+          FORALL i := 7 TO 8 DO BEGIN inner(total); DURATION(100);
+            total := i END
         END.)");
     program.Perform({"break=7", "run"});
     EXPECT_THAT(program.Perform({"write=0:n", "write=1:n", "write=1:alias", "write=0:alias"}),
                 ElementsAre("1", "2", "9", "[box] Name Not Found"));
+
+    program.Perform({"continue", "break=12", "continue"});
     EXPECT_THAT(program.Perform({"write=0:i", "write=1:i", "write=2:i"}), ElementsAre("50", "7", "8"));
 
     program.host.answers = {"i"};
