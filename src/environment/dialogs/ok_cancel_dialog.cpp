@@ -12,9 +12,8 @@ void OkCancelDialog::Arrange(QLayout* fields, const char* okName, const char* ca
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QPushButton* okButton = buttons->button(QDialogButtonBox::Ok);
     okButton->setObjectName(okName);
-    okButton->setDefault(true);
-    cancelButton_ = buttons->button(QDialogButtonBox::Cancel);
-    cancelButton_->setObjectName(cancelName);
+    SetDefaultButton(okButton);
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(cancelName);
     connect(buttons, &QDialogButtonBox::accepted, this, &OkCancelDialog::OkPressed);
     connect(buttons, &QDialogButtonBox::rejected, this, &OkCancelDialog::Cancel);
 
@@ -25,11 +24,8 @@ void OkCancelDialog::Arrange(QLayout* fields, const char* okName, const char* ca
 }
 
 void OkCancelDialog::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (event->key() == Qt::Key_Escape || (enter && cancelButton_->hasFocus()))
+    if (event->key() == Qt::Key_Escape)
         Cancel();
-    else if (enter)
-        emit OkPressed();
     else
         ToolWindow::keyPressEvent(event);
 }

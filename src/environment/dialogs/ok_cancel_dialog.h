@@ -3,8 +3,6 @@
 
 #include "widgets/tool_window.h"
 
-class QPushButton;
-
 namespace vorlan {
 
 class OkCancelDialog : public ToolWindow {
@@ -28,8 +26,6 @@ protected:
 
 private:
     void Cancel();
-
-    QPushButton* cancelButton_ = nullptr;
 };
 
 /// The options of a dialog that is left through its buttons only.
