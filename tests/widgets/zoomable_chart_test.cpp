@@ -79,6 +79,8 @@ TEST(ZoomableChart, ThumbsFollowTheWindowWithoutMovingIt) {
     EXPECT_EQ(shown.chart.Window(Axis::Left), (AxisWindow{20.5, 30.5}));
     QTest::mouseClick(&bar, Qt::LeftButton, {}, {bar.width() / 2, bar.height() - 30});
     EXPECT_EQ(shown.chart.Window(Axis::Left), (AxisWindow{18, 28}));
+    QTest::keyClick(&bar, Qt::Key_Up);
+    EXPECT_EQ(bar.value(), 37);
 }
 
 TEST(ZoomableChart, ButtonsHaveTheirPictures) {

@@ -58,7 +58,8 @@ struct Arrow {
     QPointF from;
     QPointF to;
     QColor colour;
-    QString label; // may be empty; drawn only while few arrows are in view
+    QString label;   // may be empty; drawn only while few arrows are in view
+    int headGap = 0; // the head stops so far short, at the rim of a marker that would hide it
     bool operator==(const Arrow&) const = default;
 };
 

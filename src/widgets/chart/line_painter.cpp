@@ -90,8 +90,10 @@ void DrawQuickArrow(QPainter& painter, const QLineF& line, const QColor& colour,
 void DrawArrowLabels(LabelPainter& labels, const std::vector<Stroke<Arrow>>& strokes) {
     const QFontMetrics metrics(ChartLabelFont());
     const QPointF headReach(HeadLength, HeadLength);
-    for (const auto& [line, arrow] : strokes)
-        labels.KeepClear(QRectF(line.p2() - headReach, line.p2() + headReach));
+    for (const auto& [line, arrow] : strokes) {
+        if (!arrow->label.isEmpty())
+            labels.KeepClear(QRectF(line.p2() - headReach, line.p2() + headReach));
+    }
     for (const auto& [line, arrow] : strokes)
         labels.DrawBoxed(line.center(), metrics.elidedText(arrow->label, Qt::ElideRight, WidestArrowLabel),
                          White);
@@ -137,8 +139,12 @@ void PaintArrows(QPainter& painter, LabelPainter& labels, const PlotFrame& frame
     const bool smooth = inView <= FewArrows;
     const auto draw = smooth ? DrawSmoothArrow : DrawQuickArrow;
     painter.setRenderHint(QPainter::Antialiasing, smooth);
-    for (const auto& [line, arrow] : strokes)
-        draw(painter, line, arrow->colour, frame.Area().contains(frame.ToPixel(arrow->to)));
+    for (auto [line, arrow] : strokes) {
+        const bool withHead = frame.Area().contains(frame.ToPixel(arrow->to));
+        if (withHead && arrow->headGap > 0 && line.length() > arrow->headGap)
+            line.setLength(line.length() - arrow->headGap);
+        draw(painter, line, arrow->colour, withHead);
+    }
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     if (inView <= FewLabelledArrows)

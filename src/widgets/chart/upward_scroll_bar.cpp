@@ -4,11 +4,17 @@ namespace vorlan {
 
 UpwardScrollBar::UpwardScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) {
     setInvertedAppearance(true);
-    setInvertedControls(false); // for the wheel
     connect(this, &QScrollBar::actionTriggered, this, &UpwardScrollBar::ReverseAction);
 }
 
-/// Qt turns the thumb's travel upside down, but not the arrows and the track beside the thumb.
+/// The wheel moves the thumb without one of the actions that are reversed below.
+void UpwardScrollBar::wheelEvent(QWheelEvent* event) {
+    setInvertedControls(false);
+    QScrollBar::wheelEvent(event);
+    setInvertedControls(true);
+}
+
+/// Qt turns the thumb's travel upside down, but not the arrows, the keys and the track beside the thumb.
 void UpwardScrollBar::ReverseAction(int action) {
     switch (action) {
     case SliderSingleStepAdd: setSliderPosition(value() - singleStep()); break;

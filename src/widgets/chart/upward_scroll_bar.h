@@ -9,6 +9,9 @@ class UpwardScrollBar : public QScrollBar {
 public:
     explicit UpwardScrollBar(QWidget* parent = nullptr);
 
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     void ReverseAction(int action);
 };

@@ -57,6 +57,7 @@ void ZoomableChart::SetUpScrollBar(Axis axis, const char* objectName) {
     bar.setObjectName(objectName);
     bar.setRange(0, LastPosition);
     bar.setPageStep(LargeChange);
+    bar.setFocusPolicy(Qt::StrongFocus);
     connect(&bar, &QScrollBar::valueChanged, this, [this, axis](int position) { ScrollTo(axis, position); });
 }
 
