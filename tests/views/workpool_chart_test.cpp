@@ -29,6 +29,10 @@ TextBox ChannelBox(double left, const QString& number, const QString& count) {
     return {{left, 0}, {left + 10, 10}, Yellow, count == "(0)", {number, count}};
 }
 
+Arrow GroupArrow(double boxCentre, double worker, const QColor& colour) {
+    return {.from = {boxCentre, 0}, .to = {worker, -10}, .colour = colour, .headGap = 15};
+}
+
 class WorkpoolModel : public testing::Test {
 protected:
     ChartContent Step(AccessKind kind, int32_t channel, int32_t process) {
@@ -61,12 +65,12 @@ TEST_F(WorkpoolModel, AGetterTakesOneItemAndThenWorks) {
     Step(maChanWrite, 1, 0);
     ChartContent chart = Step(maChanRead, 1, 4);
     EXPECT_THAT(chart.markers, ElementsAre(Marker{{5, -10}, Orange, "4"}));
-    EXPECT_THAT(chart.arrows, ElementsAre(Arrow{{5, 0}, {5, -10}, Orange}));
+    EXPECT_THAT(chart.arrows, ElementsAre(GroupArrow(5, 5, Orange)));
 
     chart = Finish();
     EXPECT_EQ(chart.boxes[0], ChannelBox(0, "1.", "(1)"));
     EXPECT_THAT(chart.markers, ElementsAre(Marker{{5, -10}, Aqua, "4"}));
-    EXPECT_THAT(chart.arrows, ElementsAre(Arrow{{5, 0}, {5, -10}, Black}));
+    EXPECT_THAT(chart.arrows, ElementsAre(GroupArrow(5, 5, Black)));
 
     chart = Step(maChanWait, 1, 4);
     EXPECT_EQ(chart.boxes[0], ChannelBox(0, "1.", "(1)"));
@@ -83,8 +87,8 @@ TEST_F(WorkpoolModel, AGrowingGroupPushesTheLaterChannelsAside) {
     EXPECT_THAT(chart.boxes, ElementsAre(ChannelBox(5, "1.", "(0)"), ChannelBox(25, "2.", "(0)")));
     EXPECT_THAT(chart.markers, ElementsAre(Marker{{5, -10}, Pink, "4"}, Marker{{15, -10}, Pink, "5"},
                                            Marker{{30, -10}, Pink, "9"}));
-    EXPECT_THAT(chart.arrows, ElementsAre(Arrow{{10, 0}, {5, -10}, Black}, Arrow{{10, 0}, {15, -10}, Black},
-                                          Arrow{{30, 0}, {30, -10}, Black}));
+    EXPECT_THAT(chart.arrows,
+                ElementsAre(GroupArrow(10, 5, Black), GroupArrow(10, 15, Black), GroupArrow(30, 30, Black)));
 }
 
 TEST_F(WorkpoolModel, AChannelBeyondTheSummaryHasNoBoxAndNoBar) {

@@ -1,9 +1,11 @@
 #include "views/channels/channel_chart.h"
 
+#include "views/chart_titles.h"
 #include "widgets/chart/chart_control.h"
 #include "widgets/chart/chart_tool_bar.h"
 #include "widgets/chart/zoomable_chart.h"
 #include "widgets/colours.h"
+#include "widgets/form_parts.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -21,17 +23,13 @@ constexpr int ZoomSteps = 8;
 TChannelFm::TChannelFm(const ChartFiles& files, QWidget* mainWindow)
     : ToolWindow(mainWindow, "Chart4Fm", "Channel Communication Chart"), files_(files),
       chart_(new ZoomableChart("Chart4", ZoomSteps, IdleScrollBar::Hidden, this)),
-      arrowText_(new QLineEdit(this)) {
+      arrowText_(MakeReadOnlyField("Memo1", 0)) {
     FillToolBar();
     SelectViewButton();
     SetViewTitles();
 
-    arrowText_->setObjectName("Memo1");
-    arrowText_->setReadOnly(true);
-    connect(&chart_->Chart(), &ChartControl::ArrowClicked, this, [this](int arrow) {
-        arrowText_->setText(model_.DescribeArrow(arrow));
-        arrowText_->setCursorPosition(0); // of a long text, the beginning is shown
-    });
+    connect(&chart_->Chart(), &ChartControl::ArrowClicked, this,
+            [this](int arrow) { ShowInField(*arrowText_, model_.DescribeArrow(arrow)); });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
@@ -111,8 +109,8 @@ void TChannelFm::SetViewTitles() {
     const bool byProcessor = ChannelViewShown == ChannelView::processor;
     chart_->Chart().SetStyle({.title = byProcessor ? "Processor Communication through Channels"
                                                    : "Process Communication through Channels",
-                              .bottomTitle = "Time Units (Parallel Execution Time)",
-                              .leftTitle = byProcessor ? "Processor Number" : "Process Number",
+                              .bottomTitle = TimeAxisTitle,
+                              .leftTitle = byProcessor ? ProcessorAxisTitle : ProcessAxisTitle,
                               .backWall = Silver,
                               .solidLeftGrid = true,
                               .legend = {.place = LegendPlace::Right}});

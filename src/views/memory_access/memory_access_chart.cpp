@@ -1,5 +1,6 @@
 #include "views/memory_access/memory_access_chart.h"
 
+#include "views/chart_titles.h"
 #include "widgets/chart/chart_control.h"
 #include "widgets/chart/chart_tool_bar.h"
 #include "widgets/chart/zoomable_chart.h"
@@ -81,8 +82,8 @@ AccessView TMemAccessFm::SelectedView() const {
 void TMemAccessFm::SetViewTitles() {
     const bool byLocation = SelectedView() == AccessView::location;
     chart_->Chart().SetStyle({.title = byLocation ? "Parallel Process Operations" : "Memory Location Access",
-                              .bottomTitle = "Time Units (Parallel Execution Time)",
-                              .leftTitle = byLocation ? "Memory Location" : "Process Number",
+                              .bottomTitle = TimeAxisTitle,
+                              .leftTitle = byLocation ? "Memory Location" : ProcessAxisTitle,
                               .solidLeftGrid = true});
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/number_text.h"
 #include "views/workpool/workpool_tabs.h"
+#include "widgets/form_parts.h"
 #include "widgets/guard.h"
 #include "widgets/text_conversion.h"
 
@@ -22,7 +23,7 @@ constexpr int PanelGap = 16;
 TWorkFm::TWorkFm(const ChartFiles& files, QWidget* mainWindow)
     : ToolWindow(mainWindow, "WorkFm", "Workpool Channels and Worker Processes"), files_(files),
       tabs_(new WorkpoolTabs(this)), NextBtn(new QPushButton("Next", this)),
-      ResetBtn(new QPushButton("Reset", this)), timeEdit_(new QLineEdit(this)) {
+      ResetBtn(new QPushButton("Reset", this)), timeEdit_(MakeReadOnlyField("Edit1", PanelWidth)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins({});
     row->setSpacing(0);
@@ -47,11 +48,7 @@ QWidget* TWorkFm::NewPanel() {
     ResetBtn->setObjectName("ResetBtn");
     auto* timeLabel = new QLabel("Current Time:");
     timeLabel->setObjectName("Label2");
-    timeEdit_->setObjectName("Edit1");
-    timeEdit_->setReadOnly(true);
     timeEdit_->setStyleSheet("background: palette(button); color: palette(button-text)");
-    timeEdit_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    timeEdit_->setMinimumWidth(PanelWidth);
 
     auto* panel = new QWidget;
     panel->setObjectName("Panel1");
@@ -73,7 +70,7 @@ void TWorkFm::NextBtnClick() {
         NextBtn->setEnabled(false);
     }
     tabs_->Draw(replay_->State());
-    timeEdit_->setText(ToQString(GeneralReal(replay_->State().Time())));
+    ShowInField(*timeEdit_, ToQString(GeneralReal(replay_->State().Time())));
 }
 
 void TWorkFm::StartReplay() {

@@ -3,7 +3,8 @@
 namespace vorlan {
 namespace {
 
-constexpr MarkerStyle ProcessCircles{MarkerShape::Circle, {15, 15}, LabelPlace::Centred};
+constexpr int CircleRadius = 15; // in pixels
+constexpr MarkerStyle ProcessCircles{MarkerShape::Circle, {CircleRadius, CircleRadius}, LabelPlace::Centred};
 
 // The workgroups chart, in chart units.
 constexpr double BoxSize = 10;
@@ -47,8 +48,10 @@ void AddGroup(ChartContent& chart, const WorkpoolChannel& channel, double centre
     QPointF place{centre - GroupWidth(channel) / 2, -ArrowRise};
     for (const auto& [process, activity] : channel.group) {
         chart.markers.push_back({place, WorkerColour(activity), QString::number(process)});
-        chart.arrows.push_back(
-            {{centre, 0}, place, activity == WorkerActivity::getting ? GetworkColour : Black});
+        chart.arrows.push_back({.from = {centre, 0},
+                                .to = place,
+                                .colour = activity == WorkerActivity::getting ? GetworkColour : Black,
+                                .headGap = CircleRadius});
         place.rx() += WorkerPitch;
     }
 }

@@ -1,5 +1,6 @@
 #include "views/workpool/workpool_tabs.h"
 
+#include "views/chart_titles.h"
 #include "views/workpool/workpool_model.h"
 #include "widgets/chart/chart_control.h"
 #include "widgets/chart/chart_tool_bar.h"
@@ -91,8 +92,8 @@ void WorkpoolTabs::AddTabs() {
             .panel = White,
             .backWall = Silver,
             .axesVisible = false});
-    AddTab("Process Workload", "Chart2", WorkloadStyle("Process Workload", "Process Number"));
-    AddTab("Processor Workload", "Chart3", WorkloadStyle("Processor Workload", "Processor Number"));
+    AddTab("Process Workload", "Chart2", WorkloadStyle("Process Workload", ProcessAxisTitle));
+    AddTab("Processor Workload", "Chart3", WorkloadStyle("Processor Workload", ProcessorAxisTitle));
     AddTab("Channel Workload", "Chart4", WorkloadStyle("Workpool Channels Operations", "Channel Number"));
     AddTab("Active/Idle Processes", "Chart5",
            {.title = "Active/Idle Worker Processes", .axesVisible = false});
