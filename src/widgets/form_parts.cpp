@@ -5,11 +5,12 @@
 
 namespace vorlan {
 
-QLineEdit* MakeReadOnlyField(const char* objectName, int minimumWidth) {
+QLineEdit* MakeReadOnlyField(const char* objectName) {
+    constexpr int FrameAndMargins = 12;
     auto* field = new QLineEdit;
     field->setObjectName(objectName);
     field->setReadOnly(true);
-    field->setMinimumWidth(minimumWidth);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance("-1234567.89012345") + FrameAndMargins);
     field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return field;
 }

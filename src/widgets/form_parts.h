@@ -9,8 +9,8 @@ class QLineEdit;
 
 namespace vorlan {
 
-/// A one-line field whose text can be selected and copied, but not changed.
-QLineEdit* MakeReadOnlyField(const char* objectName, int minimumWidth);
+/// A one-line field that can be copied from but not changed, wide enough for a real with 15 digits.
+QLineEdit* MakeReadOnlyField(const char* objectName);
 
 /// Shows the start of a text that is longer than the field.
 void ShowInField(QLineEdit& field, const QString& text);

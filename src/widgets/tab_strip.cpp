@@ -60,11 +60,11 @@ TabStrip::TabStrip(const char* objectName, const QString& captionPrefix, QWidget
     setUniformItemSizes(true); // All take the size of the last, which has the longest caption.
     setFrameShape(NoFrame);
     setHorizontalScrollMode(ScrollPerPixel);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     viewport()->setAttribute(Qt::WA_Hover);
     viewport()->setBackgroundRole(QPalette::Window);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &QWidget::updateGeometry);
 }
 
 void TabStrip::SetTabs(int count, int current) {
@@ -80,7 +80,9 @@ int TabStrip::Count() const {
 }
 
 QSize TabStrip::sizeHint() const {
-    return {0, fontMetrics().height() + TabPadding.height() + horizontalScrollBar()->sizeHint().height()};
+    const QScrollBar& bar = *horizontalScrollBar();
+    const int barHeight = bar.maximum() > 0 ? bar.sizeHint().height() : 0;
+    return {0, fontMetrics().height() + TabPadding.height() + barHeight};
 }
 
 void TabStrip::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

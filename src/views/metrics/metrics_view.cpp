@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +23,6 @@ namespace {
 enum Column { FormulaColumn, PlusColumn, MinusColumn, ColumnCount };
 
 constexpr QSize FirstSize{332, 563};
-constexpr int FieldWidth = 100;
 constexpr int RowSpacing = 2;
 constexpr int SpeedGridHeight = 110;
 constexpr int LegendHeight = 96;
@@ -80,6 +80,7 @@ TMetricsFm::TMetricsFm(const ChartFiles& files, QWidget* mainWindow)
       speedGrid_(new StringGrid("StringGrid1")) {
     speedGrid_->SetHeader({"Processor", "Speed"});
     speedGrid_->SetColumnWidths({52, 128});
+    speedGrid_->horizontalHeader()->setStretchLastSection(true);
     speedGrid_->setMinimumHeight(SpeedGridHeight);
 
     auto* layout = new QVBoxLayout(this);
@@ -119,8 +120,8 @@ QWidget* TMetricsFm::MakeValueBox() {
 
 void TMetricsFm::AddTimeRow(QGridLayout& table, const QString& formula, std::string TimeMetrics::*value,
                             const char* plusName, const char* minusName) {
-    QLineEdit* plus = MakeReadOnlyField(plusName, FieldWidth);
-    QLineEdit* minus = MakeReadOnlyField(minusName, FieldWidth);
+    QLineEdit* plus = MakeReadOnlyField(plusName);
+    QLineEdit* minus = MakeReadOnlyField(minusName);
     const int row = AddFormula(table, formula);
     table.addWidget(plus, row, PlusColumn);
     table.addWidget(minus, row, MinusColumn);
@@ -130,7 +131,7 @@ void TMetricsFm::AddTimeRow(QGridLayout& table, const QString& formula, std::str
 
 void TMetricsFm::AddRunRow(QGridLayout& table, const QString& formula, std::string Metrics::*value,
                            const char* name, int columnSpan) {
-    QLineEdit* edit = MakeReadOnlyField(name, FieldWidth);
+    QLineEdit* edit = MakeReadOnlyField(name);
     table.addWidget(edit, AddFormula(table, formula), PlusColumn, 1, columnSpan);
     fields_.push_back({edit, value});
 }

@@ -21,11 +21,10 @@
 namespace vorlan {
 namespace {
 
-constexpr int TreeWidth = 177;
+constexpr int TreeWidth = 210;
 constexpr int LevelRowHeight = 22;
 constexpr int LevelColumnWidth = 35;
 constexpr int LevelEditWidth = 60;
-constexpr int FieldWidth = 110;
 constexpr double SmallPrint = 0.9;
 
 QString TimeText(double time) {
@@ -59,7 +58,7 @@ QLabel* MakeHint() {
 }
 
 QLineEdit* AddField(QFormLayout& form, QLabel* label, const char* objectName) {
-    QLineEdit* field = MakeReadOnlyField(objectName, FieldWidth);
+    QLineEdit* field = MakeReadOnlyField(objectName);
     form.addRow(label, field);
     return field;
 }
