@@ -1,0 +1,46 @@
+// The whole environment: owns one of everything, and wires it together.
+#pragma once
+
+#include "environment/main_window.h"
+#include "environment/output_commands.h"
+#include "environment/output_form.h"
+#include "environment/run_commands.h"
+#include "environment/source_file_commands.h"
+#include "environment/view_windows.h"
+#include "environment/window_host.h"
+#include "simulator/dispatcher.h"
+#include "widgets/file_chooser.h"
+
+namespace vorlan {
+
+class Application : public QObject {
+    Q_OBJECT
+
+public:
+    /// The folder holds the help file and gets the temporary folder. The windows start hidden.
+    explicit Application(const std::filesystem::path& startDir);
+
+    TVorlan& MainWindow() { return window_; }
+    const Session& CurrentSession() const { return session_; }
+
+signals:
+    /// The user has left through Exit, and the temporary folder is gone.
+    void Exited();
+
+private:
+    void mcExitClick();
+
+    // Each is built from those above it.
+    Session session_;
+    TVorlan window_;
+    TResult form_;
+    ViewWindows views_;
+    WindowHost host_;
+    Dispatcher dispatcher_;
+    FileChooser chooser_;
+    SourceFileCommands sourceCommands_;
+    OutputCommands outputCommands_;
+    RunCommands runCommands_;
+};
+
+} // namespace vorlan

@@ -1,0 +1,70 @@
+#include "environment/about_box.h"
+
+#include "widgets/colours.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace vorlan {
+namespace {
+
+constexpr QSize PictureSize(58, 57);
+constexpr int ProductNamePixels = 32;
+constexpr int Spacing = 16;
+
+QLabel* MakeLabel(const char* name, const QString& text = {}) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    return label;
+}
+
+QLabel* MakePicture() {
+    QLabel* picture = MakeLabel("ProgramIcon");
+    picture->setPixmap(QPixmap(":/about.jpg"));
+    picture->setScaledContents(true);
+    picture->setFixedSize(PictureSize);
+    return picture;
+}
+
+QLabel* MakeProductName() {
+    QFont font("Garamond");
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(ProductNamePixels);
+    font.setBold(true);
+    QLabel* name = MakeLabel("ProductName", "Vorlan");
+    name->setFont(font);
+    return name;
+}
+
+} // namespace
+
+TAboutBox1::TAboutBox1(QWidget* mainWindow) : QDialog(mainWindow) {
+    setObjectName("AboutBox1");
+    setWindowTitle("About");
+    QPalette paper = palette();
+    paper.setColor(QPalette::Window, White);
+    paper.setColor(QPalette::WindowText, Black);
+    setPalette(paper);
+
+    auto* okButton = new QPushButton("OK");
+    okButton->setObjectName("OKButton");
+    okButton->setDefault(true);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QGridLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(Spacing, Spacing, Spacing, Spacing);
+    layout->setHorizontalSpacing(Spacing);
+    layout->addWidget(MakePicture(), 0, 0, 2, 1);
+    layout->addWidget(MakeProductName(), 0, 1);
+    layout->addWidget(MakeLabel("Label1", "Vorlan Pascal for Windows"), 1, 1);
+    layout->setRowMinimumHeight(2, Spacing);
+    layout->addWidget(okButton, 3, 0, 1, 2, Qt::AlignCenter);
+
+    adjustSize();
+    move(mainWindow->screen()->availableGeometry().center() - rect().center());
+}
+
+} // namespace vorlan

@@ -1,0 +1,33 @@
+// Lays the syntax colours over a document without touching its text, its undo history or its modified mark.
+// Nothing is coloured by typing: new text takes the style of the place where it is put.
+#pragma once
+
+#include "environment/editor/syntax_colours.h"
+
+#include <QSyntaxHighlighter>
+
+#include <vector>
+
+namespace vorlan {
+
+class ColourOverlay : public QSyntaxHighlighter {
+public:
+    explicit ColourOverlay(QTextDocument* document);
+
+    void ColourAll();
+    /// Colours the line as if there were no others.
+    void ColourLine(const QTextBlock& line);
+    void ClearAll();
+    void ClearLine(const QTextBlock& line);
+
+protected:
+    void highlightBlock(const QString& text) override;
+
+private:
+    void FollowEdit(int position, int removed, int added);
+    std::span<TextStyle> StylesOf(const QTextBlock& line);
+
+    std::vector<TextStyle> styles_; // one for each character of the document
+};
+
+} // namespace vorlan

@@ -1,0 +1,50 @@
+#include "environment/editor/edit_commands.h"
+
+#include "environment/editor/source_editor.h"
+#include "environment/main_menu.h"
+
+#include <QFontDialog>
+
+#include <functional>
+
+namespace vorlan {
+namespace {
+
+void DeleteSelection(SourceEditor& editor) {
+    editor.textCursor().removeSelectedText();
+}
+
+void ChooseFont(SourceEditor& editor) {
+    QFontDialog dialog(editor.font(), editor.window());
+    dialog.setObjectName("FontDialog1");
+    if (dialog.exec() == QDialog::Accepted)
+        editor.setFont(dialog.selectedFont());
+    editor.setFocus();
+}
+
+} // namespace
+
+void ConnectEditCommands(const MainMenu& menu, SourceEditor& editor) {
+    // The tool buttons stay on while the editor is read-only, and Qt would undo and delete even then.
+    const auto connectChange = [&](QAction* item, QAction* button,
+                                   const std::function<void(SourceEditor&)>& change) {
+        for (QAction* action : {item, button}) {
+            QObject::connect(action, &QAction::triggered, &editor, [&editor, change] {
+                if (!editor.isReadOnly())
+                    change(editor);
+            });
+        }
+    };
+    connectChange(menu.mcUndo, menu.mcUndoCmd, &SourceEditor::undo);
+    connectChange(menu.mcRedo, menu.mcRedoCmd, &SourceEditor::redo);
+    connectChange(menu.mcCut, menu.mcCutCmd, &SourceEditor::cut);
+    connectChange(menu.mcPaste, menu.mcPasteCmd, &SourceEditor::paste);
+    connectChange(menu.mcDelete, menu.mcDeleteCmd, DeleteSelection);
+
+    for (QAction* action : {menu.mcCopy, menu.mcCopyCmd})
+        QObject::connect(action, &QAction::triggered, &editor, &SourceEditor::copy);
+    QObject::connect(menu.mcSelectAll, &QAction::triggered, &editor, &SourceEditor::selectAll);
+    QObject::connect(menu.mcFont, &QAction::triggered, &editor, [&editor] { ChooseFont(editor); });
+}
+
+} // namespace vorlan

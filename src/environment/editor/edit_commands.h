@@ -1,0 +1,11 @@
+// The commands of the Edit menu and their tool buttons.
+#pragma once
+
+namespace vorlan {
+
+class MainMenu;
+class SourceEditor;
+
+void ConnectEditCommands(const MainMenu& menu, SourceEditor& editor);
+
+} // namespace vorlan

@@ -1,0 +1,285 @@
+#include "environment/editor/source_editor.h"
+
+#include "compiler/field_format.h"
+#include "environment/editor/colour_overlay.h"
+#include "environment/fonts.h"
+#include "widgets/colours.h"
+
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace vorlan {
+namespace {
+
+constexpr int FontPixels = 16;
+constexpr int TabStopCount = 30;
+constexpr double TabStopPoints = 10;
+constexpr double PointsPerInch = 72;
+
+/// The number field and the first of the two blanks after it are silver.
+QString SilverPart(const QString& prefix) {
+    return prefix.chopped(1);
+}
+
+} // namespace
+
+class SourceEditor::NumberMargin : public QWidget {
+public:
+    explicit NumberMargin(SourceEditor& editor) : QWidget(&editor), editor_(editor) {
+        setObjectName("NumberMargin");
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { editor_.PaintMargin(); }
+    // The margin is level with the text, and only the height of a click matters.
+    void mousePressEvent(QMouseEvent* event) override { editor_.mousePressEvent(event); }
+    void wheelEvent(QWheelEvent* event) override { editor_.wheelEvent(event); }
+
+private:
+    SourceEditor& editor_;
+};
+
+SourceEditor::SourceEditor(QWidget* parent)
+    : QPlainTextEdit(parent), colours_(new ColourOverlay(document())), margin_(new NumberMargin(*this)) {
+    setObjectName("RichEdit1");
+    setFont(CourierNew(FontPixels));
+    setLineWrapMode(NoWrap);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    SetEditorTabs();
+
+    // The syntax colours are made for white paper, whatever the desktop's theme.
+    QPalette paper = palette();
+    paper.setColor(QPalette::Base, White);
+    paper.setColor(QPalette::Text, Black);
+    setPalette(paper);
+
+    connect(this, &QPlainTextEdit::updateRequest, margin_, qOverload<>(&QWidget::update));
+    PlaceMargin();
+}
+
+void SourceEditor::SetEditorTabs() {
+    QList<qreal> stops;
+    for (int stop = 1; stop <= TabStopCount; ++stop)
+        stops << stop * TabStopPoints * logicalDpiX() / PointsPerInch;
+    QTextOption option = document()->defaultTextOption();
+    option.setTabArray(stops);
+    document()->setDefaultTextOption(option);
+}
+
+QString SourceEditor::Text() const {
+    return document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+void SourceEditor::Load(const QString& text) {
+    ErrorLine = {};
+    setPlainText(text);
+    ClearMarkUp();
+    document()->setModified(false);
+}
+
+void SourceEditor::ColourSyntax() {
+    colours_->ColourAll();
+    MoveCaretToStart();
+}
+
+void SourceEditor::ColourLine(int line) {
+    colours_->ColourLine(BlockOf(line));
+    MoveCaretToStart();
+}
+
+void SourceEditor::MoveCaretToStart() {
+    const int left = horizontalScrollBar()->value();
+    const int top = verticalScrollBar()->value();
+    moveCursor(QTextCursor::Start);
+    horizontalScrollBar()->setValue(left);
+    verticalScrollBar()->setValue(top);
+}
+
+void SourceEditor::NumberLines(int lineCount) {
+    numberedLines_ = lineCount;
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+    viewport()->setCursor(Qt::PointingHandCursor);
+    PlaceMargin();
+}
+
+void SourceEditor::ClearMarkUp() {
+    numberedLines_ = 0;
+    setTextInteractionFlags(Qt::TextEditorInteraction);
+    viewport()->setCursor(Qt::IBeamCursor);
+    PlaceMargin();
+
+    breakpointLines_.clear();
+    ErrorLine = {};
+    ShowBackgrounds();
+    colours_->ClearAll();
+    MoveCaretToStart();
+}
+
+void SourceEditor::SetBreakpointMark(int line, bool marked) {
+    if (marked)
+        breakpointLines_.insert(line);
+    else
+        breakpointLines_.remove(line);
+    colours_->ClearLine(BlockOf(line));
+    ShowBackgrounds();
+}
+
+void SourceEditor::MarkErrorLine(int line) {
+    if (line < 1 || line > blockCount())
+        return;
+    ErrorLine = QTextCursor(BlockOf(line));
+    colours_->ClearLine(ErrorLine.block());
+    ShowBackgrounds();
+    setTextCursor(ErrorLine);
+    ColourSyntax();
+}
+
+void SourceEditor::ClearErrorLine() {
+    if (ErrorLine.isNull())
+        return;
+    colours_->ClearLine(ErrorLine.block());
+    ErrorLine = {};
+    ShowBackgrounds();
+}
+
+QColor SourceEditor::BackgroundOf(const QTextBlock& block) const {
+    if (!ErrorLine.isNull() && ErrorLine.block() == block)
+        return Yellow;
+    return HasBreakpointMark(block.blockNumber() + 1) ? Aqua : QColor();
+}
+
+void SourceEditor::ShowBackgrounds() {
+    QList<QTextEdit::ExtraSelection> bands;
+    const auto addBand = [&](const QTextCursor& line) {
+        QTextCharFormat format;
+        format.setBackground(BackgroundOf(line.block()));
+        format.setProperty(QTextFormat::FullWidthSelection, true);
+        bands.append({line, format});
+    };
+    for (const int line : std::as_const(breakpointLines_))
+        addBand(QTextCursor(BlockOf(line)));
+    if (!ErrorLine.isNull())
+        addBand(ErrorLine);
+    setExtraSelections(bands);
+    margin_->update();
+}
+
+QString SourceEditor::NumberPrefix(int line) const {
+    const size_t fieldWidth = std::to_string(numberedLines_ - 1).size() + 1;
+    return QString::fromStdString(IntToField(line, fieldWidth)) + "  ";
+}
+
+void SourceEditor::PlaceMargin() {
+    const int width =
+        LinesNumbered() ? fontMetrics().horizontalAdvance(u'0') * NumberPrefix(numberedLines_).size() : 0;
+    setViewportMargins(width, 0, 0, 0);
+    const QRect area = viewport()->geometry();
+    margin_->setGeometry(area.left() - width, area.top(), width, area.height());
+}
+
+void SourceEditor::PaintMargin() {
+    QPainter painter(margin_);
+    painter.fillRect(margin_->rect(), White);
+    painter.setPen(Black);
+    const int digitWidth = fontMetrics().horizontalAdvance(u'0');
+
+    QTextBlock block = firstVisibleBlock();
+    double top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    for (; block.isValid() && block.blockNumber() < numberedLines_ && top < margin_->height();
+         block = block.next()) {
+        const QRectF row(0, top, margin_->width(), blockBoundingRect(block).height());
+        const QColor mark = BackgroundOf(block);
+        if (mark.isValid())
+            painter.fillRect(row, mark);
+        else
+            painter.fillRect(row.adjusted(0, 0, -digitWidth, 0), Silver);
+        painter.drawText(row.adjusted(0, 0, -2 * digitWidth, 0), Qt::AlignRight | Qt::AlignTop,
+                         QString::number(block.blockNumber() + 1));
+        top = row.bottom();
+    }
+}
+
+std::unique_ptr<QTextDocument> SourceEditor::PrintableCopy() const {
+    std::unique_ptr<QTextDocument> copy(document()->clone());
+    copy->setUndoRedoEnabled(false);
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(copy->findBlockByNumber(block.blockNumber()));
+        const int start = cursor.position();
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            cursor.setPosition(start + range.start);
+            cursor.setPosition(start + range.start + range.length, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(range.format);
+        }
+        cursor.setPosition(start);
+
+        QTextCharFormat field;
+        if (const QColor mark = BackgroundOf(block); mark.isValid()) {
+            QTextBlockFormat band;
+            band.setBackground(mark);
+            cursor.setBlockFormat(band);
+        } else {
+            field.setBackground(Silver);
+        }
+        if (block.blockNumber() < numberedLines_) {
+            cursor.insertText(SilverPart(NumberPrefix(block.blockNumber() + 1)), field);
+            cursor.insertText(" ", {});
+        }
+    }
+    return copy;
+}
+
+void SourceEditor::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        PlaceMargin();
+}
+
+void SourceEditor::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    PlaceMargin();
+}
+
+// Qt's own Shift+Return starts a line that would be none for the compiler.
+void SourceEditor::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::InsertLineSeparator))
+        event->setModifiers(Qt::NoModifier);
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void SourceEditor::insertFromMimeData(const QMimeData* source) {
+    if (isReadOnly())
+        return;
+    insertPlainText(source->text().replace(QChar::LineSeparator, u'\n'));
+    ensureCursorVisible();
+}
+
+void SourceEditor::mousePressEvent(QMouseEvent* event) {
+    const QTextCursor clicked = cursorForPosition(event->pos());
+    if (LinesNumbered()) {
+        setFocus(Qt::MouseFocusReason);
+        emit NumberedLineClicked(clicked.blockNumber() + 1);
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        setTextCursor(clicked);
+    QPlainTextEdit::mousePressEvent(event);
+    ClearErrorLine();
+}
+
+void SourceEditor::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (LinesNumbered())
+        mousePressEvent(event);
+    else
+        QPlainTextEdit::mouseDoubleClickEvent(event);
+}
+
+void SourceEditor::mouseMoveEvent(QMouseEvent* event) {
+    if (!LinesNumbered())
+        QPlainTextEdit::mouseMoveEvent(event);
+}
+
+} // namespace vorlan

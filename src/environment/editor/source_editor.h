@@ -1,0 +1,82 @@
+// The editor of the program's text. Colours, line numbers and marks are drawn over and beside the text, so
+// they never change it. Lines count from 1.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QTextBlock>
+
+#include <memory>
+
+namespace vorlan {
+
+class ColourOverlay;
+
+class SourceEditor : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit SourceEditor(QWidget* parent = nullptr);
+
+    /// Every character as it was loaded or typed, which toPlainText() does not promise.
+    QString Text() const;
+    /// Starts afresh with the text: plain, unmodified, nothing to undo, the caret at the start.
+    void Load(const QString& text);
+    bool IsEmpty() const { return document()->isEmpty(); }
+
+    // Colouring puts the caret at the start of the text, but leaves the view where it is.
+    void ColourSyntax();
+    void ColourLine(int line);
+
+    /// Numbers the first lines and makes the editor read-only.
+    void NumberLines(int lineCount);
+    /// Takes away numbers, marks and colours, and makes the editor editable.
+    void ClearMarkUp();
+
+    // Setting or taking away a line's background also takes away its colours.
+    bool HasBreakpointMark(int line) const { return breakpointLines_.contains(line); }
+    void SetBreakpointMark(int line, bool marked);
+    /// Highlights the line and brings it into view. A line that the text does not have is passed over.
+    void MarkErrorLine(int line);
+    void ClearErrorLine();
+
+    /// The text as it is shown, with its numbers, colours and marks.
+    std::unique_ptr<QTextDocument> PrintableCopy() const;
+
+signals:
+    /// While the lines are numbered, a click does nothing but this.
+    void NumberedLineClicked(int line);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    class NumberMargin;
+
+    void SetEditorTabs();
+    void MoveCaretToStart();
+    QTextBlock BlockOf(int line) const { return document()->findBlockByNumber(line - 1); }
+    bool LinesNumbered() const { return numberedLines_ > 0; }
+
+    /// What stands before a numbered line: its number in a field, and two blanks.
+    QString NumberPrefix(int line) const;
+    void PlaceMargin();
+    void PaintMargin();
+    /// An invalid colour for a line without a mark.
+    QColor BackgroundOf(const QTextBlock& block) const;
+    void ShowBackgrounds();
+
+    ColourOverlay* colours_;
+    QWidget* margin_;
+    int numberedLines_ = 0;
+    QSet<int> breakpointLines_;
+    QTextCursor ErrorLine; // null when no line is highlighted; it follows its line through edits
+};
+
+} // namespace vorlan

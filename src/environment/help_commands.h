@@ -1,0 +1,12 @@
+// The commands of the Help menu: the help file and the about box.
+#pragma once
+
+#include <filesystem>
+
+namespace vorlan {
+
+class TVorlan;
+
+void ConnectHelpCommands(TVorlan& window, const std::filesystem::path& helpDir);
+
+} // namespace vorlan

@@ -1,0 +1,148 @@
+#include "environment/main_window.h"
+
+#include "environment/editor/edit_commands.h"
+#include "environment/tool_bar.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+namespace vorlan {
+namespace {
+
+constexpr QSize InitialSize(628, 537);
+constexpr int FontPixels = 13;
+constexpr int SplitterHeight = 5;
+constexpr int StatusBarHeight = 20;
+constexpr int CaretPanelWidth = 250;
+constexpr int PanelIndent = 4;
+constexpr int ErrorPaneHeight = 50;
+/// The splitter leaves the error pane and the status bar together at least this much.
+constexpr int MinBottomHeight = 51;
+
+QLabel* MakePanel(const char* name) {
+    auto* panel = new QLabel;
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setIndent(PanelIndent);
+    return panel;
+}
+
+} // namespace
+
+TVorlan::TVorlan(const Session& session)
+    : menu_(session, *this), RichEdit1(new SourceEditor), RichEdit2(new ErrorPane),
+      splitter_(new QSplitter(Qt::Vertical)), caretPanel_(MakePanel("CaretPanel")),
+      hintPanel_(MakePanel("HintPanel")) {
+    setObjectName("Vorlan");
+    setWindowIcon(QIcon(":/icons/vorlan.svg"));
+    setContextMenuPolicy(Qt::NoContextMenu); // Qt's own would offer to hide the tool bar
+    QFont text = font();
+    text.setPixelSize(FontPixels);
+    setFont(text);
+
+    addToolBar(MakeToolBar(menu_, this));
+    setCentralWidget(MakeCentre());
+    resize(InitialSize);
+    move(screen()->availableGeometry().center() - rect().center());
+
+    menu_.TakeKeysFrom(RichEdit1);
+    menu_.TakeKeysFrom(RichEdit2);
+    ConnectEditCommands(menu_, *RichEdit1);
+    connect(RichEdit1, &QPlainTextEdit::cursorPositionChanged, this, &TVorlan::ShowCaretPosition);
+    connect(RichEdit2, &ErrorPane::Clicked, this, [this](int sourceLine) {
+        RichEdit1->ClearErrorLine();
+        RichEdit1->MarkErrorLine(sourceLine);
+    });
+
+    menu_.SetMenuState(MenuState::msEditing);
+    HideErrorPane();
+    ShowCaretPosition();
+    RichEdit1->setFocus();
+}
+
+QWidget* TVorlan::MakeCentre() {
+    splitter_->setObjectName("Splitter1");
+    splitter_->setHandleWidth(SplitterHeight);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(RichEdit1);
+    splitter_->addWidget(RichEdit2);
+    splitter_->setStretchFactor(0, 1);
+    RichEdit2->setMinimumHeight(MinBottomHeight - StatusBarHeight);
+
+    auto* centre = new QWidget;
+    auto* layout = new QVBoxLayout(centre);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(splitter_);
+    layout->addWidget(MakeStatusBar());
+    return centre;
+}
+
+QWidget* TVorlan::MakeStatusBar() {
+    caretPanel_->setFixedWidth(CaretPanelWidth);
+    hintPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    auto* bar = new QWidget;
+    bar->setObjectName("StatusBar1");
+    bar->setFixedHeight(StatusBarHeight);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(caretPanel_);
+    layout->addWidget(hintPanel_, 1);
+    return bar;
+}
+
+void TVorlan::ShowFileName(const QString& name) {
+    // Qt takes a single "[*]" for the place of a modified mark.
+    setWindowTitle(QString("%1 - %2").arg(ApplicationTitle, name).replace("[*]", "[*][*]"));
+}
+
+void TVorlan::FocusEditor() {
+    activateWindow();
+    RichEdit1->setFocus();
+}
+
+void TVorlan::ShowNoErrors() {
+    ShowErrorPane("No Errors", Qt::ArrowCursor);
+}
+
+void TVorlan::ShowErrorListing(const QString& listing) {
+    ShowErrorPane(listing, Qt::PointingHandCursor);
+}
+
+void TVorlan::ShowErrorPane(const QString& text, Qt::CursorShape pointer) {
+    RichEdit2->setPlainText(text);
+    RichEdit2->viewport()->setCursor(pointer);
+    RichEdit2->show();
+    splitter_->setSizes({splitter_->height() - SplitterHeight - ErrorPaneHeight, ErrorPaneHeight});
+}
+
+void TVorlan::HideErrorPane() {
+    RichEdit2->hide();
+    RichEdit2->clear();
+}
+
+void TVorlan::ShowCaretPosition() {
+    const QTextCursor caret = RichEdit1->textCursor();
+    caretPanel_->setText(
+        QString::asprintf("Line: %3d   Column: %3d", caret.blockNumber() + 1, caret.positionInBlock() + 1));
+}
+
+bool TVorlan::event(QEvent* event) {
+    if (event->type() != QEvent::StatusTip)
+        return QMainWindow::event(event);
+    hintPanel_->setText(static_cast<QStatusTipEvent*>(event)->tip());
+    return true;
+}
+
+void TVorlan::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    emit CloseRequested();
+}
+
+} // namespace vorlan

@@ -1,0 +1,90 @@
+#include "environment/output_commands.h"
+
+#include "environment/main_window.h"
+#include "environment/output_form.h"
+#include "platform/error.h"
+#include "widgets/file_chooser.h"
+#include "widgets/guard.h"
+#include "widgets/printing.h"
+#include "widgets/rich_text.h"
+#include "widgets/safe_save.h"
+
+namespace vorlan {
+
+struct OutputCommands::Captions {
+    const char* form;
+    const char* saveItem;
+    const char* printItem;
+};
+
+OutputCommands::OutputCommands(std::filesystem::path tempDir, TVorlan& window, TResult& form,
+                               FileChooser& chooser)
+    : tempDir_(std::move(tempDir)), window_(window), form_(form), chooser_(chooser) {
+    MainMenu& menu = window.Menu();
+    ConnectGuarded(menu.mcGraph, &QAction::triggered, &window, [this] {
+        ShowResult({"Processor Utilization", "Sa&ve Graph As", "Performance &Graph"}, GraphFileName);
+    });
+    ConnectGuarded(menu.mcLog, &QAction::triggered, &window, [this] {
+        ShowResult({"Log File Contents", "Sa&ve Log File As", "&Log File"}, OutFileName);
+    });
+    ConnectGuarded(menu.mcProgOut, &QAction::triggered, &window, [this] {
+        ShowResult({"Program Output", "Sa&ve Program Output As", "Program &Output"}, ResFileName);
+    });
+    ConnectGuarded(menu.mcSaveAsOut, &QAction::triggered, &window, [this] { mcSaveAsOutClick(); });
+    ConnectGuarded(menu.mcPrintLog, &QAction::triggered, &window, [this] { mcPrintLogClick(); });
+
+    QObject::connect(&form, &ToolWindow::Closed, &menu, [&menu] {
+        menu.Switch(menu.mcSaveAsOut, false);
+        menu.Switch(menu.mcPrintLog, false);
+    });
+    // The debugger's reports leave the keyboard with the form, and the user goes on from there.
+    form.addActions({menu.mcCompile, menu.mcRun, menu.mcStep, menu.mcContinue, menu.mcGraph, menu.mcLog,
+                     menu.mcContents});
+}
+
+void OutputCommands::ShowRunOutput() {
+    SetCaptions({"Execution and Output Form", "Sa&ve Log File As", "&Log File"});
+    form_.show();
+}
+
+void OutputCommands::WriteLog() {
+    WriteFile(tempDir_ / OutFileName, WriteRichText(form_.Text()));
+}
+
+void OutputCommands::SetCaptions(const Captions& captions) {
+    form_.setWindowTitle(captions.form);
+    window_.Menu().mcSaveAsOut->setText(captions.saveItem);
+    window_.Menu().mcPrintLog->setText(captions.printItem);
+}
+
+// The file is read first, so that a failure does not leave the old text under a new caption.
+void OutputCommands::ShowResult(const Captions& captions, std::string_view fileName) {
+    const std::string bytes = ReadFile(tempDir_ / fileName);
+    SetCaptions(captions);
+    form_.SetText(IsRichText(bytes) ? ReadRichText(bytes) : PlainTextOf(bytes));
+    if (!form_.isVisible()) {
+        form_.Present();
+        window_.Menu().SetMenuState(MenuState::msTextView);
+    }
+}
+
+void OutputCommands::mcSaveAsOutClick() {
+    const QString text = form_.Text();
+    if (text.isEmpty())
+        return;
+    const auto withExtension = [](const QString& name, const FileType& type) {
+        return name.endsWith(type.extension) ? name : name + type.extension;
+    };
+    if (const auto path = chooser_.AskFileToSave("SaveDialog2", {{"Text Files", ".txt"}}, withExtension))
+        SaveSafely(*path, WriteRichText(text));
+}
+
+void OutputCommands::mcPrintLogClick() {
+    QTextDocument document(form_.Text());
+    if (document.isEmpty())
+        throw Error("Execution and Output form is empty!");
+    document.setDefaultFont(form_.TextFont());
+    PrintDocument(&window_, document, window_.Menu().mcPrintLog->text());
+}
+
+} // namespace vorlan

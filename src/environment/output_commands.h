@@ -1,0 +1,35 @@
+// The commands about the output form's text: the three textual results, saving and printing.
+#pragma once
+
+#include <filesystem>
+
+namespace vorlan {
+
+class FileChooser;
+class TResult;
+class TVorlan;
+
+class OutputCommands {
+public:
+    OutputCommands(std::filesystem::path tempDir, TVorlan& window, TResult& form, FileChooser& chooser);
+
+    /// Shows the form for the output of a run, and names the save and print commands after it.
+    void ShowRunOutput();
+    /// Keeps the form's text as the log.
+    void WriteLog();
+
+private:
+    struct Captions;
+
+    void SetCaptions(const Captions& captions);
+    void ShowResult(const Captions& captions, std::string_view fileName);
+    void mcSaveAsOutClick();
+    void mcPrintLogClick();
+
+    std::filesystem::path tempDir_;
+    TVorlan& window_;
+    TResult& form_;
+    FileChooser& chooser_;
+};
+
+} // namespace vorlan

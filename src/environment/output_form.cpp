@@ -1,0 +1,112 @@
+#include "environment/output_form.h"
+
+#include "environment/fonts.h"
+#include "widgets/text_conversion.h"
+
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace vorlan {
+namespace {
+
+constexpr QSize InitialSize(489, 245);
+constexpr int FontPixels = 15;
+
+/// Beside the foot of the main window, as far as the screen allows, so that the source stays in view.
+QPoint PlaceBeside(const QWidget& mainWindow, const QSize& size) {
+    const QRect frame = mainWindow.frameGeometry();
+    const QSize border = frame.size() - mainWindow.size();
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    const QPoint corner(std::min(frame.right() + size.width() + border.width(), screen.right()),
+                        std::min(frame.bottom(), screen.bottom()));
+    QRect place({}, size + border);
+    place.moveBottomRight(corner);
+    return place.topLeft();
+}
+
+} // namespace
+
+QString PlainTextOf(std::string_view bytes) {
+    QString text;
+    while (!bytes.empty()) {
+        const size_t length = std::min(bytes.find('\n'), bytes.size() - 1) + 1;
+        text += ToQString(bytes.substr(0, length));
+        bytes.remove_prefix(length);
+    }
+    return text.replace("\r\n", "\n");
+}
+
+TResult::TResult(QWidget* mainWindow)
+    : ToolWindow(mainWindow, "Result", "Execution and Ouput Form"), RichEdit1(new QPlainTextEdit) {
+    setStatusTip("Execution and Result Form");
+    // A run ends with the keyboard in the editor, and the desktop must not hand it back to this form.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    resize(InitialSize);
+
+    RichEdit1->setObjectName("RichEdit1");
+    RichEdit1->setFont(CourierNew(FontPixels));
+    RichEdit1->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichEdit1->setUndoRedoEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(RichEdit1);
+}
+
+void TResult::AddLine(const std::string& line) {
+    if (pendingLines_.isEmpty())
+        QMetaObject::invokeMethod(this, &TResult::ShowPendingLines, Qt::QueuedConnection);
+    pendingLines_ += ToQString(line);
+    pendingLines_ += u'\n';
+}
+
+// A window that is not on the screen yet would be activated later, when the focus has moved on.
+void TResult::Focus() {
+    if (isVisible() && windowHandle()->isExposed())
+        activateWindow();
+}
+
+void TResult::ShowPendingLines() {
+    if (pendingLines_.isEmpty())
+        return;
+    QTextCursor end(RichEdit1->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(std::exchange(pendingLines_, {}));
+    RichEdit1->setTextCursor(end);
+}
+
+QString TResult::Text() {
+    ShowPendingLines();
+    return RichEdit1->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+void TResult::SetText(const QString& text) {
+    pendingLines_.clear();
+    RichEdit1->setPlainText(text);
+}
+
+QFont TResult::TextFont() const {
+    return RichEdit1->font();
+}
+
+// Hints go to the main window's status bar.
+bool TResult::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip)
+        return QCoreApplication::sendEvent(parentWidget(), event);
+    return ToolWindow::event(event);
+}
+
+void TResult::showEvent(QShowEvent* event) {
+    if (!testAttribute(Qt::WA_Moved))
+        move(PlaceBeside(*parentWidget(), size()));
+    ToolWindow::showEvent(event);
+}
+
+} // namespace vorlan

@@ -1,0 +1,42 @@
+// The output form: the running program's output and the debugger's reports, or a textual result.
+#pragma once
+
+#include "compiler/user_interface.h"
+#include "widgets/tool_window.h"
+
+#include <string_view>
+
+class QPlainTextEdit;
+
+namespace vorlan {
+
+/// The text of a file, with "\n" for its line ends. Each line is decoded by itself, as the form does it.
+QString PlainTextOf(std::string_view bytes);
+
+class TResult : public ToolWindow, public OutputForm {
+    Q_OBJECT
+
+public:
+    explicit TResult(QWidget* mainWindow);
+
+    /// Lines are collected, and shown in one go when control returns to the user or by ShowPendingLines.
+    void AddLine(const std::string& line) override;
+    void Focus() override;
+    void ShowPendingLines();
+
+    QString Text();
+    /// Puts the caret at the start.
+    void SetText(const QString& text);
+    void Clear() { SetText({}); }
+    QFont TextFont() const;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPlainTextEdit* RichEdit1;
+    QString pendingLines_;
+};
+
+} // namespace vorlan

@@ -1,0 +1,46 @@
+// The commands that tie the editor to a file: New, Open, Save, Save As and Print Source.
+#pragma once
+
+#include "environment/editor/source_text.h"
+
+namespace vorlan {
+
+class FileChooser;
+class TResult;
+class TVorlan;
+struct Session;
+
+class SourceFileCommands {
+public:
+    SourceFileCommands(Session& session, TVorlan& window, TResult& form, FileChooser& chooser);
+
+    /// Asks the question when the text is modified, and saves it if the user wants that. False when the
+    /// text must stay: the user has cancelled the question or the saving. Raises when the saving fails.
+    bool MayDropText(const QString& question);
+
+    /// The editor's text as its file would hold it, without a byte order mark.
+    std::string TextToCompile() const;
+
+private:
+    void mcNewClick();
+    void mcOpenClick();
+    // Both give false when the user cancels.
+    bool mcSaveClick();
+    bool mcSaveAsClick();
+    void mcPrintSourceClick();
+
+    void StartEditing(const SourceText& source, const QString& path);
+    void WriteTo(const QString& path);
+    void SetPath(const QString& path);
+    QString CurrentFileName() const;
+
+    Session& session_;
+    TVorlan& window_;
+    TResult& form_;
+    FileChooser& chooser_;
+    QString path_; // empty while the text has no file
+    Encoding encoding_ = Encoding::utf8;
+    bool byteOrderMark_ = false;
+};
+
+} // namespace vorlan

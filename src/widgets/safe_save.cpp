@@ -1,0 +1,33 @@
+#include "widgets/safe_save.h"
+
+#include "platform/error.h"
+
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace vorlan {
+namespace {
+
+/// Qt keeps the cause of a failure only as its text. The refusals that it words itself are all of access.
+int CauseOf(const QSaveFile& file) {
+    constexpr int HighestCause = EHWPOISON;
+    for (int cause = 1; cause <= HighestCause; ++cause) {
+        if (file.errorString() == qt_error_string(cause))
+            return cause;
+    }
+    return EACCES;
+}
+
+} // namespace
+
+void SaveSafely(const QString& path, std::string_view bytes) {
+    const auto size = static_cast<qint64>(bytes.size());
+    QSaveFile file(path);
+    // Unbuffered, as commit() overlooks a failure in writing out the buffer.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes.data(), size) != size ||
+        !file.commit())
+        throw FileError::FromErrno(CauseOf(file));
+}
+
+} // namespace vorlan

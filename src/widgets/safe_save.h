@@ -1,0 +1,13 @@
+// Saving the user's files, where a failure must not cost the old content.
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace vorlan {
+
+/// Replaces the file with the bytes, or raises FileError and leaves it as it was.
+void SaveSafely(const QString& path, std::string_view bytes);
+
+} // namespace vorlan

@@ -1,0 +1,182 @@
+#include "environment/application_fixture.h"
+#include "environment/sample_programs.h"
+#include "platform/input_file.h"
+#include "platform/output_file.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QTest>
+
+namespace vorlan::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+/// The names of the commands that can be chosen, without their "mc".
+QString Offered(const QList<QAction*>& items) {
+    QString names;
+    for (const QAction* item : items) {
+        if (item->menu())
+            names += Offered(item->menu()->actions());
+        else if (item->isEnabled() && !item->isSeparator())
+            names += item->objectName().mid(2) + " ";
+    }
+    return names;
+}
+
+class MainWindow : public ApplicationTest {
+protected:
+    QString Commands() {
+        const MainMenu& m = window.Menu();
+        return Offered({m.mFile, m.mEdit, m.mRun, m.mParameters, m.mDebug, m.mView, m.mCharts, m.mHelp});
+    }
+};
+
+TEST_F(MainWindow, OffersTheCommandsOfEachState) {
+    const QString edit = "Undo Redo Cut Copy Paste Delete SelectAll Font Compile ";
+    const QString help = "Contents About ";
+    const QString parameters = "Run Reset Variation Alarm MsgTime SwitchTime SwitchLimit CreateTime ChanTime "
+                               "ProfileParam MemAccessParam Display ";
+    EXPECT_EQ(window.windowTitle(), "Vorlan - Untitled");
+    EXPECT_EQ(Commands(), "New Open Save SaveAs LoadCharts PrintSource PrintLog Exit " + edit + help);
+
+    Compile(HelloProgram);
+    EXPECT_EQ(Commands(), "LoadInFile LoadCharts PrintSource PrintLog Exit " + parameters + help);
+    EXPECT_FALSE(Child(window, "OpenBtn").isEnabled());
+
+    Click(window, "RunBtn");
+    EXPECT_EQ(Commands(), "LoadInFile SaveAsOut LoadCharts PrintSource PrintLog Exit " + parameters +
+                              "TraceVar ClearTrace WriteVar Step StepProc Continue "
+                              "Time Utilization Status Stack Metrics " +
+                              help);
+
+    Click(window, "ResetBtn");
+    EXPECT_EQ(Commands(), "New Open Save SaveAs LoadCharts SaveCharts PrintSource Exit " + edit +
+                              "Metrics Graph Log ProgOut "
+                              "CStatus CProcTree CProcAssign CUtilization CCloseAllCharts " +
+                              help);
+
+    boxes.QueueAnswer(Answer::No);
+    Click(window, "NewBtn");
+    EXPECT_EQ(Commands(), "New Open Save SaveAs LoadCharts PrintSource Exit " + edit + help);
+}
+
+TEST_F(MainWindow, LinksAndChannelsAddCommandsThatTheNextProgramDoesNotInherit) {
+    CompileAndRun(RingProgram);
+    for (const char* item : {"mcDelay", "mcCongestion", "mcPacketSize", "mcChanWatches"})
+        EXPECT_TRUE(IsOn(item)) << item;
+    Choose("mcCongestion");
+    EXPECT_TRUE(window.Menu().mcCongestion->isChecked());
+
+    Choose("mcReset");
+    EXPECT_FALSE(window.Menu().mcCongestion->isChecked());
+    const auto views = {"mcChanWatches", "mcCChannel", "mcCChannelActivity", "mcCWorkpool", "mcCTopology"};
+    for (const char* item : views)
+        EXPECT_TRUE(IsOn(item)) << item;
+
+    Compile(HelloProgram);
+    Choose("mcReset");
+    for (const char* item : views)
+        EXPECT_FALSE(IsOn(item)) << item;
+    Choose("mcCStatus");
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Error, "File not found"}));
+}
+
+TEST_F(MainWindow, TheKeyOfAnItemInAMenuThatIsOffDoesNothing) {
+    Press("F3");
+    EXPECT_FALSE(Window("Result").isVisible());
+    Compile(HelloProgram);
+    Press("Ctrl+A");
+    EXPECT_FALSE(editor.textCursor().hasSelection());
+    Press("F8");
+    EXPECT_THAT(boxes.Take(), ElementsAre());
+}
+
+TEST_F(MainWindow, ShowsHintsAndTheCaretInTheStatusBar) {
+    window.Menu().mcCompile->showStatusText(&window);
+    EXPECT_EQ(Child<QLabel>(window, "HintPanel").text(), "Compile Program");
+    QTest::keyClicks(&editor, "ab\rcde");
+    EXPECT_EQ(Child<QLabel>(window, "CaretPanel").text(), "Line:   2   Column:   4");
+}
+
+TEST_F(MainWindow, TheErrorPaneStartsAtFiftyPixelsAndCannotBeDraggedAway) {
+    QWidget& pane = Child(window, "RichEdit2");
+    EXPECT_FALSE(pane.isVisible());
+    Compile(HelloProgram);
+    EXPECT_EQ(pane.height(), 50);
+
+    QWidget* handle = Child<QSplitter>(window, "Splitter1").handle(1);
+    QTest::mousePress(handle, Qt::LeftButton);
+    QTest::mouseMove(handle, {0, 200});
+    QTest::mouseRelease(handle, Qt::LeftButton);
+    EXPECT_EQ(pane.height() + Child(window, "StatusBar1").height(), 51);
+}
+
+TEST_F(MainWindow, ExitAndTheCloseBoxNeverDropTextUnasked) {
+    const QSignalSpy exited(&application, &Application::Exited);
+    Compile(HelloProgram);
+
+    boxes.QueueAnswer(Answer::Cancel);
+    window.close();
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Question, "The text has changed. Save?"}));
+    boxes.QueueAnswer(Answer::Yes);
+    Press("Alt+X");
+    EXPECT_THAT(dialogs.Take(), ElementsAre("SaveDialog1"));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(exited.empty());
+
+    boxes.QueueAnswer(Answer::Yes);
+    dialogs.QueueFile(folder / "kept");
+    Choose("mcExit");
+    EXPECT_EQ(exited.size(), 1);
+    EXPECT_THAT(ReadFile(folder / "kept.vln"), testing::StartsWith("program Hello;\r\nvar i"));
+    EXPECT_FALSE(fs::exists(folder / "temp"));
+}
+
+TEST_F(MainWindow, WorksAsAnEditorWithoutATemporaryFolder) {
+    const ScratchFolder other;
+    WriteFile(other / "temp", "a file is in the way");
+    Application second(other.Path());
+    const Box refusal{BoxKind::Error, "Cannot create " + (other / "temp/").string()};
+    EXPECT_THAT(boxes.Take(), ElementsAre(refusal));
+
+    second.MainWindow().Editor().insertPlainText(HelloProgram);
+    second.MainWindow().Menu().mcCompile->trigger();
+    EXPECT_THAT(boxes.Take(), ElementsAre(refusal));
+    dialogs.QueueFile(other / "a.vln");
+    second.MainWindow().Menu().mcSave->trigger();
+    EXPECT_TRUE(fs::exists(other / "a.vln"));
+}
+
+TEST_F(MainWindow, HelpStartsTheViewerWhenThereIsOne) {
+    const auto restorePath = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
+    qputenv("PATH", folder.Path().c_str());
+    Press("F1");
+    EXPECT_THAT(boxes.Take(), ElementsAre());
+
+    WriteFile(folder / "xchm", "#!/bin/sh\necho \"$@\" >\"$0.arguments\"\n");
+    fs::permissions(folder / "xchm", fs::perms::owner_all);
+    Press("F1");
+    const fs::path told = folder / "xchm.arguments";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(told) && !fs::is_empty(told); }, 60'000));
+    EXPECT_EQ(ReadFile(told), (folder / "VorlanHelp.chm").string() + "\n");
+}
+
+TEST_F(MainWindow, TheAboutBoxShowsItsPictureUntilOk) {
+    dialogs.Queue([](QDialog& box) {
+        EXPECT_FALSE(Child<QLabel>(box, "ProgramIcon").pixmap().isNull());
+        Click(box, "OKButton");
+    });
+    Choose("mcAbout");
+    EXPECT_THAT(dialogs.Take(), ElementsAre("AboutBox1"));
+}
+
+} // namespace
+} // namespace vorlan::test

@@ -1,0 +1,186 @@
+#include "environment/application_fixture.h"
+#include "environment/sample_programs.h"
+#include "platform/input_file.h"
+#include "platform/output_file.h"
+#include "widgets/rich_text.h"
+
+#include <QTest>
+
+namespace vorlan::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char DoublerProgram[] = "program p;\nvar n: integer;\nbegin\n"
+                                  "  write('n? '); read(n); writeln(2 * n:3)\nend.";
+
+class RunCommandsTest : public ApplicationTest {
+protected:
+    QWidget& Form() { return Window("Result"); }
+    std::string Output() { return OutputText().toStdString(); }
+    QString Listing() { return Child<ErrorPane>(window, "RichEdit2").toPlainText(); }
+
+    void ExpectEditing(const QString& text) {
+        EXPECT_TRUE(IsOn("mcCompile"));
+        EXPECT_FALSE(IsOn("mcRun"));
+        EXPECT_FALSE(editor.isReadOnly());
+        EXPECT_FALSE(Form().isVisible());
+        EXPECT_EQ(editor.Text(), text);
+    }
+};
+
+TEST_F(RunCommandsTest, CompileRunTwiceResetAndChart) {
+    Write(HelloProgram);
+    Press("Ctrl+F9");
+    EXPECT_EQ(Listing(), "No Errors");
+    Press("F9");
+    Press("F9");
+    EXPECT_EQ(boxes.Take().size(), 2) << "the statistics of each run";
+    EXPECT_EQ(Form().windowTitle(), "Execution and Output Form");
+    EXPECT_THAT(Output(), testing::ContainsRegex("one\ntwo\n.*one\ntwo\n"));
+    EXPECT_FALSE(Child(window, "RichEdit2").isVisible());
+
+    Choose("mcStack");
+    Choose("mcReset");
+    ExpectEditing(HelloProgram);
+    EXPECT_FALSE(Window("MemStackFm").isVisible());
+    Choose("mcCStatus");
+    EXPECT_TRUE(Window("Chart3Fm").isVisible());
+    EXPECT_THAT(boxes.Take(), ElementsAre());
+}
+
+TEST_F(RunCommandsTest, ACompileThatCannotFinishLeavesTheEditor) {
+    Choose("mcCompile");
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Error, "You must edit a program first!"}));
+
+    const Box stopped{BoxKind::Error, "Possible causes: Misstyped value, Lack of Memory,Program incomplete"};
+    const std::pair<QString, QString> cases[] = {
+        {"program p;\nbegin", "\n PROGRAM INCOMPLETE"},
+        {"program p;\nvar i: integer;\nbegin\n" + QString("i := 1;\n").repeated(1500) + "end.", ""}};
+    for (const auto& [program, listing] : cases) {
+        Write(program);
+        Choose("mcCompile");
+        EXPECT_THAT(boxes.Take(), ElementsAre(stopped));
+        EXPECT_EQ(Listing(), listing);
+        ExpectEditing(program);
+    }
+    Compile(HelloProgram);
+    EXPECT_EQ(Output(), "");
+}
+
+TEST_F(RunCommandsTest, InputComesFromTheBoxUntilAFileIsLoaded) {
+    Compile(DoublerProgram);
+    boxes.QueueInput("21");
+    Choose("mcRun");
+    EXPECT_EQ(boxes.Take().at(0), (Box{BoxKind::Input, "n? "}));
+    EXPECT_THAT(Output(), HasSubstr(" 42\n"));
+
+    WriteFile(folder / "numbers.in", "4\r\n5\r\n");
+    dialogs.QueueFile(folder / "numbers.in");
+    Press("Ctrl+I");
+    Choose("mcRun");
+    Choose("mcRun");
+    EXPECT_EQ(OutputText().count("  8\n"), 2);
+
+    Choose("mcReset");
+    Choose("mcCompile");
+    boxes.Take();
+    Choose("mcRun");
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Input, "n? "}));
+    EXPECT_EQ(boxes.LastCaption(), "Data Input");
+}
+
+TEST_F(RunCommandsTest, TheDebuggerKeysWorkFromTheOutputForm) {
+    Compile(HelloProgram);
+    ClickLine(5);
+    Choose("mcRun");
+    EXPECT_THAT(Output(), testing::Not(HasSubstr("two")));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    Form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Form().hasFocus() || Child(Form(), "RichEdit1").hasFocus(); }));
+    QTest::keyClick(&Form(), Qt::Key_F8);
+    EXPECT_THAT(Output(), HasSubstr("two"));
+}
+
+TEST_F(RunCommandsTest, ClosingTheFormResetsARunButNotATextualResult) {
+    for (int round = 0; round < 2; ++round) {
+        CompileAndRun(HelloProgram);
+        EXPECT_EQ(Form().windowTitle(), "Execution and Output Form");
+        Form().close();
+        ExpectEditing(HelloProgram);
+
+        Press("F3");
+        Form().close();
+        EXPECT_FALSE(IsOn("mcSaveAsOut"));
+        EXPECT_FALSE(IsOn("mcPrintLog"));
+        EXPECT_EQ(OutputText().count("TERMINATE VORLAN INTERPRETER"), 1);
+        Press("F3");
+    }
+}
+
+TEST_F(RunCommandsTest, FileErrorsNeverLockTheEditor) {
+    Compile(HelloProgram);
+    fs::remove_all(folder / "temp");
+    const Box missing{BoxKind::Error, "File not found"};
+    Choose("mcRun");
+    EXPECT_THAT(boxes.Take(), ElementsAre(missing));
+    EXPECT_EQ(IsOn("mcContinue"), session.machine != nullptr);
+    Choose("mcReset");
+    EXPECT_THAT(boxes.Take(), ElementsAre(missing));
+    ExpectEditing(HelloProgram);
+
+    CompileAndRun(HelloProgram);
+    EXPECT_THAT(Output(), HasSubstr("two"));
+}
+
+TEST_F(RunCommandsTest, TextualResultsNameTheFormAndItsCommands) {
+    CompileAndRun(HelloProgram);
+    const QString run = OutputText();
+    Choose("mcReset");
+    EXPECT_TRUE(IsRichText(ReadFile(folder / "temp/outfvl.tmp")));
+
+    const struct {
+        const char *command, *caption, *saveItem, *printItem;
+        QString text;
+    } results[] = {
+        {"mcGraph", "Processor Utilization", "Sa&ve Graph As", "Performance &Graph", ""},
+        {"mcLog", "Log File Contents", "Sa&ve Log File As", "&Log File",
+         run + "TERMINATE VORLAN INTERPRETER\n\n"},
+        {"mcProgOut", "Program Output", "Sa&ve Program Output As", "Program &Output", "one\ntwo\n"},
+    };
+    for (const auto& result : results) {
+        Choose(result.command);
+        EXPECT_EQ(Form().windowTitle(), result.caption);
+        EXPECT_EQ(window.Menu().mcSaveAsOut->text(), result.saveItem);
+        EXPECT_EQ(window.Menu().mcPrintLog->text(), result.printItem);
+        EXPECT_EQ(OutputText(), result.text);
+    }
+}
+
+TEST_F(RunCommandsTest, SavesAndPrintsTheFormsText) {
+    Choose("mcPrintLog");
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Error, "Execution and Output form is empty!"}));
+    CompileAndRun(HelloProgram);
+    Choose("mcReset");
+    Choose("mcGraph");
+    Choose("mcSaveAsOut");
+    EXPECT_THAT(dialogs.Take(), ElementsAre());
+
+    Choose("mcProgOut");
+    WriteFile(folder / "out.TXT.txt", "old");
+    dialogs.QueueFile(folder / "out.TXT");
+    boxes.QueueAnswer(Answer::Yes);
+    Choose("mcSaveAsOut");
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(HasSubstr("out.TXT.txt already exists.")));
+    EXPECT_EQ(ReadFile(folder / "out.TXT.txt"), WriteRichText(u"one\ntwo\n"));
+
+    dialogs.QueuePdf(folder / "out.pdf", "Program &Output");
+    Choose("mcPrintLog");
+    EXPECT_THAT(ReadFile(folder / "out.pdf"), testing::StartsWith("%PDF"));
+}
+
+} // namespace
+} // namespace vorlan::test

@@ -1,0 +1,159 @@
+#include "environment/application_fixture.h"
+#include "environment/sample_programs.h"
+#include "widgets/colours.h"
+
+#include <QClipboard>
+#include <QFontDialog>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QTest>
+
+namespace vorlan::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Editor : public ApplicationTest {
+protected:
+    QTextBlock Line(int line) { return editor.document()->findBlockByNumber(line - 1); }
+    int MiddleOf(int line) { return editor.cursorRect(QTextCursor(Line(line))).center().y(); }
+
+    /// As painted, at the right edge of the text and at the left edge of the margin.
+    QColor Background(int line) {
+        return editor.viewport()->grab().toImage().pixelColor(editor.viewport()->width() - 10,
+                                                              MiddleOf(line));
+    }
+    QColor NumberField(int line) { return Margin().grab().toImage().pixelColor(0, MiddleOf(line)); }
+    QWidget& Margin() { return Child(editor, "NumberMargin"); }
+
+    QColor ColourAt(int line, int column) {
+        for (const QTextLayout::FormatRange& range : Line(line).layout()->formats()) {
+            if (column > range.start && column <= range.start + range.length)
+                return range.format.foreground().color();
+        }
+        return Black;
+    }
+
+    std::vector<int> Breakpoints() {
+        std::vector<int> lines;
+        for (const Breakpoint& slot : session.debugger.BreakpointTable) {
+            if (slot.IsUsed())
+                lines.push_back(slot.line);
+        }
+        return lines;
+    }
+};
+
+TEST_F(Editor, EditCommandsFollowTheirKeys) {
+    QTest::keyClicks(&editor, "one");
+    Press("Shift+Return");
+    Press("Tab");
+    Press("Ctrl+I");
+    EXPECT_EQ(editor.Text(), "one\n\t");
+
+    const std::pair<const char*, const char*> steps[] = {
+        {"Ctrl+A", "one\n\t"},       {"Ctrl+X", ""},           {"Ctrl+V", "one\n\t"},       {"Ctrl+Z", ""},
+        {"Shift+Ctrl+Z", "one\n\t"}, {"Ctrl+A", "one\n\t"},    {"Shift+Ctrl+Z", "one\n\t"}, {"Ctrl+L", ""},
+        {"Ctrl+Z", "one\n\t"},       {"Ctrl+Home", "one\n\t"}, {"Ctrl+Del", "one\n\t"},
+    };
+    for (const auto& [key, text] : steps) {
+        Press(key);
+        EXPECT_EQ(editor.Text(), text) << key;
+    }
+
+    dialogs.Queue([](QDialog& dialog) {
+        dynamic_cast<QFontDialog&>(dialog).setCurrentFont(QFont("Liberation Sans", 20));
+        dialog.accept();
+    });
+    Press("Ctrl+F");
+    EXPECT_EQ(editor.font().pointSize(), 20);
+}
+
+TEST_F(Editor, ACompiledTextCanOnlyBeCopied) {
+    Compile(HelloProgram);
+    Press("Shift+End");
+    Click(window, "CopyBtn");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "program Hello;");
+
+    for (const char* button : {"DeleteBtn", "CutBtn", "PasteBtn", "UndoBtn"}) {
+        Click(window, button);
+        EXPECT_EQ(editor.Text(), HelloProgram) << button;
+    }
+    QTest::keyClicks(&editor, "x");
+    EXPECT_EQ(editor.Text(), HelloProgram);
+}
+
+TEST_F(Editor, ClicksSetAndClearBreakpoints) {
+    Compile(HelloProgram);
+    editor.document()->setModified(false);
+    EXPECT_EQ(NumberField(6), Silver);
+    EXPECT_EQ(NumberField(7), White);
+
+    ClickLine(2);
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Breakpoints Must Be Set at Executable Lines."));
+    EXPECT_EQ(Background(2), White);
+
+    ClickLine(4);
+    QTest::mouseClick(&Margin(), Qt::RightButton, {}, {2, MiddleOf(5)});
+    EXPECT_THAT(Breakpoints(), ElementsAre(5, 4));
+    EXPECT_EQ(Background(4), Aqua);
+    EXPECT_EQ(NumberField(5), Aqua);
+    EXPECT_EQ(ColourAt(4, 3), Purple);
+    EXPECT_EQ(editor.textCursor().position(), 0);
+
+    ClickLine(4);
+    EXPECT_THAT(Breakpoints(), ElementsAre(5));
+    EXPECT_EQ(Background(4), White);
+    EXPECT_EQ(NumberField(4), Silver);
+
+    Choose("mcReset");
+    EXPECT_THAT(Breakpoints(), ElementsAre());
+    EXPECT_EQ(Background(5), White);
+    EXPECT_EQ(ColourAt(4, 3), Black);
+    EXPECT_EQ(Margin().width(), 0);
+    EXPECT_FALSE(editor.document()->isModified());
+    Press("Ctrl+Z");
+    EXPECT_EQ(editor.Text(), "");
+}
+
+TEST_F(Editor, ALongProgramKeepsItsViewOnABreakpointClick) {
+    Compile("program p;\nbegin\n" + QString("  writeln;\n").repeated(97) + "end.");
+    EXPECT_EQ(Margin().width(), 5 * editor.fontMetrics().horizontalAdvance('0'));
+    editor.verticalScrollBar()->setValue(60);
+    ClickLine(70);
+    EXPECT_THAT(Breakpoints(), ElementsAre(70));
+    EXPECT_EQ(editor.verticalScrollBar()->value(), 60);
+}
+
+TEST_F(Editor, AClickOnAnErrorHighlightsItsLine) {
+    Write("program p;\nbegin\n" + QString(80, '\n') + "  x := 1\nend.");
+    Press("Ctrl+Home");
+    Press("Ctrl+F9");
+    auto& pane = Child<ErrorPane>(window, "RichEdit2");
+    EXPECT_TRUE(pane.toPlainText().startsWith("(83):  x := 1"));
+    EXPECT_FALSE(editor.isReadOnly());
+
+    ClickOnLine(pane, 1);
+    EXPECT_EQ(Background(83), Yellow);
+    ClickLine(82);
+    EXPECT_EQ(Background(83), White);
+
+    for (const char* line : {"(85): past the end", "(x)", "(-2147483648)", "(83", " (83)"}) {
+        pane.setPlainText(line);
+        ClickOnLine(pane, 1);
+        EXPECT_TRUE(editor.extraSelections().empty()) << line;
+    }
+}
+
+TEST_F(Editor, TypingMovesTheColoursButAddsNone) {
+    Write("program p;\nbegin x end.");
+    Choose("mcCompile");
+    QTest::keyClicks(&editor, "if\r");
+    EXPECT_EQ(ColourAt(1, 1), Black);
+    EXPECT_EQ(ColourAt(3, 5), Navy);
+    EXPECT_EQ(ColourAt(3, 7), Black);
+    EXPECT_EQ(ColourAt(3, 12), Green);
+}
+
+} // namespace
+} // namespace vorlan::test

@@ -1,0 +1,182 @@
+#include "environment/application_fixture.h"
+#include "environment/sample_programs.h"
+#include "platform/input_file.h"
+#include "platform/output_file.h"
+#include "widgets/text_conversion.h"
+
+#include <QScopeGuard>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace vorlan::test {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::ElementsAre;
+
+class SourceFiles : public ApplicationTest {
+protected:
+    void Open(const std::string& bytes) {
+        WriteFile(file, bytes);
+        dialogs.QueueFile(file);
+        Choose("mcOpen");
+        dialogs.Take();
+    }
+    bool Modified() { return editor.document()->isModified(); }
+
+    const fs::path file = folder / "old.vln";
+};
+
+TEST_F(SourceFiles, OpenAndSaveKeepEveryByte) {
+    const std::pair<std::string, int> cases[] = {
+        {"caf\xC3\xA9 \xC2\xA0 \xF0\x9F\x90\x80\r\n\r\n", 2},
+        {"caf\xE9 \xA0\x85\xFF\r\n", 1},
+        {"\xEF\xBB\xBF\xEF\xBB\xBFmarked twice\r\n", 1},
+        {"\xEF\xBB\xBFmarked \xE9\r\n", 1},
+        {"lone\rCR\r\r\nNUL\0\f\r\n"s, 2},
+        {"\xE2\x80\xA8 \xE2\x80\xA9 \xEF\xB7\x90 \xEF\xB7\x91 \xEF\xBF\xBC \xEF\xBF\xBF\r\n", 1},
+        {"surrogate \xED\xB0\x80\r\n", 1},
+        {"", 0},
+    };
+    for (const auto& [bytes, lines] : cases) {
+        Open(bytes);
+        EXPECT_EQ(editor.blockCount(), lines + 1) << bytes;
+        fs::remove(file);
+        Choose("mcSave");
+        EXPECT_EQ(ReadFile(file), bytes);
+    }
+}
+
+TEST_F(SourceFiles, ALatin1FileStaysOneWhileItCan) {
+    Open("\xE9\nlast");
+    EXPECT_EQ(window.windowTitle(), "Vorlan - " + PathText(file));
+    editor.insertPlainText("\u00FC");
+    Press("Ctrl+S");
+    EXPECT_EQ(ReadFile(file), "\xFC\xE9\r\nlast\r\n");
+    editor.insertPlainText("\u20AC");
+    Press("Ctrl+S");
+    EXPECT_EQ(ReadFile(file), "\xC3\xBC\xE2\x82\xAC\xC3\xA9\r\nlast\r\n");
+    EXPECT_FALSE(Modified());
+}
+
+TEST_F(SourceFiles, TheCompilerCountsTheLinesOfTheEditor) {
+    Open("\xEF\xBB\xBFprogram p; (* \r \xE2\x80\xA9 *)\nbegin\n x\nend.");
+    Choose("mcCompile");
+    EXPECT_TRUE(Child<ErrorPane>(window, "RichEdit2").toPlainText().startsWith("(3):"));
+    EXPECT_EQ(editor.document()->findBlockByNumber(2).text(), " x");
+}
+
+TEST_F(SourceFiles, SaveAsCompletesTheName) {
+    Choose("mcSaveAs");
+    EXPECT_THAT(dialogs.Take(), ElementsAre());
+
+    Write("text");
+    const std::tuple<const char*, int, const char*> cases[] = {{"a", 2, "a.txt"},
+                                                               {"b", 1, "b.in"},
+                                                               {"c.in", 0, "c.in"},
+                                                               {"d.VLN", 2, "d.VLN"},
+                                                               {"e.pas", 0, "e.pas.vln"}};
+    for (const auto& [entered, type, written] : cases) {
+        dialogs.QueueFile(folder / entered, type);
+        Choose("mcSaveAs");
+        EXPECT_EQ(ReadFile(folder / written), "text\r\n");
+        EXPECT_EQ(window.windowTitle(), "Vorlan - " + PathText(folder / written));
+    }
+}
+
+TEST_F(SourceFiles, SaveAsAsksAboutTheFileThatItWouldReplace) {
+    WriteFile(file, "old");
+    Write("new");
+    dialogs.QueueFile(folder / "old");
+    boxes.QueueAnswer(Answer::No);
+    Choose("mcSaveAs");
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(testing::StartsWith(file.string() + " already exists.")));
+    EXPECT_EQ(ReadFile(file), "old");
+
+    dialogs.QueueFile(folder / "old");
+    boxes.QueueAnswer(Answer::Yes);
+    Choose("mcSaveAs");
+    EXPECT_EQ(ReadFile(file), "new\r\n");
+}
+
+TEST_F(SourceFiles, NewAndOpenDropTheTextOnlyWhenToldTo) {
+    Write("precious");
+    const std::pair<const char*, const char*> commands[] = {
+        {"mcNew", "The text has changed. Save changes?"},
+        {"mcOpen", "The text has been changed. Save changes?"}};
+    for (const auto& [command, question] : commands) {
+        boxes.QueueAnswer(Answer::Cancel);
+        Choose(command);
+        EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Question, question}));
+        boxes.QueueAnswer(Answer::Yes);
+        Choose(command);
+        EXPECT_THAT(dialogs.Take(), ElementsAre("SaveDialog1"));
+        boxes.Take();
+    }
+    boxes.QueueAnswer(Answer::No);
+    Choose("mcOpen");
+    EXPECT_EQ(editor.Text(), "precious");
+    EXPECT_TRUE(Modified());
+
+    boxes.QueueAnswer(Answer::Yes);
+    dialogs.QueueFile(file);
+    Choose("mcNew");
+    EXPECT_EQ(ReadFile(file), "precious\r\n");
+    EXPECT_EQ(editor.Text(), "");
+    EXPECT_EQ(window.windowTitle(), "Vorlan - Untitled");
+}
+
+TEST_F(SourceFiles, ASaveThatFailsPartWayLosesNothing) {
+    Open("old\r\n");
+    Write(QString(100, 'x'));
+    {
+        rlimit normal{};
+        getrlimit(RLIMIT_FSIZE, &normal);
+        const rlimit tenBytes{10, normal.rlim_max};
+        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &normal); });
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tenBytes);
+        boxes.QueueAnswer(Answer::Yes);
+        Choose("mcNew");
+    }
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("The text has changed. Save changes?", "Disk full"));
+    EXPECT_EQ(ReadFile(file), "old\r\n");
+    EXPECT_EQ(editor.Text().size(), 100);
+    EXPECT_TRUE(Modified());
+}
+
+TEST_F(SourceFiles, AnOpenThatFailsChangesNothing) {
+    Open(HelloProgram);
+    for (const char* command : {"mcCompile", "mcRun", "mcReset"})
+        Choose(command);
+    boxes.Take();
+
+    dialogs.QueueFile("/dev/null");
+    Choose("mcOpen");
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Error, "File access denied"}));
+    EXPECT_EQ(editor.Text(), HelloProgram);
+    EXPECT_EQ(window.windowTitle(), "Vorlan - " + PathText(file));
+    EXPECT_TRUE(IsOn("mCharts"));
+}
+
+TEST_F(SourceFiles, PrintsTheSourceAsItIsShown) {
+    Choose("mcPrintSource");
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Error, "Must edit a program first!"}));
+    EXPECT_THAT(dialogs.Take(), ElementsAre());
+
+    Open("program p;\nbegin end.\nafter");
+    Choose("mcCompile");
+    EXPECT_EQ(editor.PrintableCopy()->toPlainText(), " 1  program p;\n 2  begin end.\nafter");
+
+    dialogs.QueuePdf(folder / "out.pdf", "old.vln");
+    Choose("mcPrintSource");
+    EXPECT_THAT(ReadFile(folder / "out.pdf"), testing::StartsWith("%PDF"));
+    dialogs.QueuePdf(folder / "missing/out.pdf", "old.vln");
+    Choose("mcPrintSource");
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Error, "Printing failed"}));
+}
+
+} // namespace
+} // namespace vorlan::test
