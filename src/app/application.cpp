@@ -15,7 +15,11 @@ Application::Application(const std::filesystem::path& startDir)
       chooser_(&window_, PathText(startDir)), sourceCommands_(session_, window_, form_, chooser_),
       outputCommands_(session_.files.TempDir, window_, form_, chooser_),
       runCommands_(
-          {session_, dispatcher_, window_, form_, views_, chooser_, sourceCommands_, outputCommands_}) {
+          {session_, dispatcher_, window_, form_, views_, chooser_, sourceCommands_, outputCommands_}),
+      arguments_(session_, dispatcher_, window_.Menu(), &window_),
+      debugCommands_(session_, dispatcher_, window_.Menu(), arguments_, &window_),
+      parameterCommands_(session_, dispatcher_, window_.Menu(), arguments_, &window_),
+      chartCommands_(session_, dispatcher_, window_.Menu(), arguments_, views_, startDir, &window_) {
     ConnectHelpCommands(window_, startDir);
     ConnectGuarded(window_.Menu().mcExit, &QAction::triggered, &window_, [this] { mcExitClick(); });
     connect(&window_, &TVorlan::CloseRequested, window_.Menu().mcExit, &QAction::trigger);

@@ -1,6 +1,11 @@
 // The whole environment: owns one of everything, and wires it together.
 #pragma once
 
+#include "environment/commands/argument_dialogs.h"
+#include "environment/commands/chart_commands.h"
+#include "environment/commands/debug_commands.h"
+#include "environment/commands/parameter_commands.h"
+#include "environment/diagnostics/diagnostics.h"
 #include "environment/main_window.h"
 #include "environment/output_commands.h"
 #include "environment/output_form.h"
@@ -41,6 +46,13 @@ private:
     SourceFileCommands sourceCommands_;
     OutputCommands outputCommands_;
     RunCommands runCommands_;
+    ArgumentDialogs arguments_;
+    DebugCommands debugCommands_;
+    ParameterCommands parameterCommands_;
+    ChartCommands chartCommands_;
+#ifdef VORLAN_DIAGNOSTICS
+    Diagnostics diagnostics_{session_, dispatcher_, views_.All(), window_.Editor(), window_};
+#endif
 };
 
 } // namespace vorlan

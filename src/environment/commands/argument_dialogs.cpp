@@ -20,6 +20,18 @@ using enum Command;
 constexpr int32_t MinProfileStep = 10;
 constexpr int64_t MaxMemorySpan = 1000;
 
+bool MayDispatchFromDialog(const CommandBlock& command) {
+    switch (command.CommandCode) {
+    // These are only one half of Program Reset, and of the click that marks a line in the editor.
+    case cmdTerminate:
+    case cmdAddBreak:
+    case cmdClearBreak: return false;
+    // The OK of another dialog can come before the profile has been given its step.
+    case cmdProfile: return command.CommandArg >= MinProfileStep;
+    default: return true;
+    }
+}
+
 } // namespace
 
 ArgumentDialogs::ArgumentDialogs(Session& session, Dispatcher& dispatcher, MainMenu& menu,
@@ -154,11 +166,7 @@ Range ArgumentDialogs::ListedRange() const {
 }
 
 void ArgumentDialogs::DispatchCodeInForce() {
-    // Ending a run is Program Reset's affair; done twice, it would spoil the log and the activity chart.
-    const bool endsRun = command_.CommandCode == cmdTerminate;
-    // The OK of another dialog can come before the profile has been given its step.
-    const bool lacksStep = command_.CommandCode == cmdProfile && command_.CommandArg < MinProfileStep;
-    if (!endsRun && !lacksStep)
+    if (MayDispatchFromDialog(command_))
         dispatcher_.DispatchCommand();
 }
 
