@@ -10,6 +10,7 @@ namespace {
 
 using figure::Arc;
 using figure::Line;
+using figure::Web;
 
 constexpr int NodeRadius = NodeSize / 2;
 constexpr int Margin = 28;
@@ -133,10 +134,12 @@ private:
     void DrawFullConnect(int n) {
         layout_.size = CircleSize(n);
         const std::vector<QPoint> points = CirclePoints(n);
+        Web links;
         for (int i = 0; i < n; ++i) {
             for (int j = i + 1; j < n; ++j)
-                DrawLink(points[i], points[j]);
+                links.lines.emplace_back(points[i], points[j]);
         }
+        layout_.drawing.emplace_back(std::move(links));
         for (int node = 0; node < n; ++node)
             DrawNodeAround(points[node], node);
     }
@@ -148,10 +151,14 @@ private:
         const std::vector<QPoint> points = CirclePoints(n);
         const GrayCodeTable sequence = GrayCodeSequence(d);
         const GrayCodeTable entries = GrayCodePositions(d, sequence);
+        Web links;
         for (int node = 0; node < n; ++node) {
-            for (int bit = n / 2; bit > 0; bit /= 2)
-                DrawLink(points[entries[node] - 1], points[entries[node ^ bit] - 1]);
+            for (int bit = n / 2; bit > 0; bit /= 2) {
+                if (node & bit)
+                    links.lines.emplace_back(points[entries[node ^ bit] - 1], points[entries[node] - 1]);
+            }
         }
+        layout_.drawing.emplace_back(std::move(links));
         for (int entry = 1; entry <= n; ++entry)
             DrawNodeAround(points[entry - 1], sequence[entry]);
     }

@@ -1,16 +1,17 @@
 #include "widgets/drawing/canvas.h"
 
+#include "widgets/drawing/line_raster.h"
+
 #include <QPainter>
 #include <QPainterPath>
-
-#include <algorithm>
-#include <optional>
 
 namespace vorlan {
 namespace {
 
 constexpr int TextInset = 2;
 constexpr int ArrowHeadSize = 8;
+/// QPainter takes too long over a web of more lines than this.
+constexpr size_t MostSmoothLines = 200;
 constexpr int PlainText = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
 
 /// A smoothed stroke is sharp only when it runs through the middle of its pixels.
@@ -26,41 +27,31 @@ QPoint CentredAt(QPointF centre, QSize size) {
             static_cast<int>(centre.y() - size.height() / 2.0)};
 }
 
-/// The part of the line that lies in the area, if any (Liang and Barsky's method).
-std::optional<QLineF> Clipped(const QLineF& line, const QRectF& area) {
-    double enter = 0;
-    double leave = 1;
-    const auto keepBetween = [&](double low, double high, double start, double change) {
-        if (change == 0)
-            return start >= low && start <= high;
-        const double atLow = (low - start) / change;
-        const double atHigh = (high - start) / change;
-        enter = std::max(enter, std::min(atLow, atHigh));
-        leave = std::min(leave, std::max(atLow, atHigh));
-        return enter <= leave;
-    };
-    if (keepBetween(area.left(), area.right(), line.x1(), line.dx()) &&
-        keepBetween(area.top(), area.bottom(), line.y1(), line.dy()))
-        return QLineF(line.pointAt(enter), line.pointAt(leave));
-    return std::nullopt;
-}
-
 } // namespace
 
 void Canvas::Paint(const Drawing& drawing) {
+    painter_.setRenderHint(QPainter::Antialiasing);
     for (const Figure& figure : drawing)
         std::visit([this](const auto& shape) { Paint(shape); }, figure);
 }
 
 void Canvas::Paint(const figure::Line& line) {
     const int reach = line.width + 1;
-    const std::optional<QLineF> part = Clipped(QLineF(line.from, line.to).translated(PixelMiddle),
-                                               exposed_.adjusted(-reach, -reach, reach, reach));
+    const std::optional<QLineF> part = ClipLine(QLineF(line.from, line.to).translated(PixelMiddle),
+                                                exposed_.adjusted(-reach, -reach, reach, reach));
     if (!part)
         return;
-    painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setPen(QPen(line.colour, line.width));
     painter_.drawLine(*part);
+}
+
+void Canvas::Paint(const figure::Web& web) {
+    if (web.lines.size() > MostSmoothLines) {
+        painter_.drawImage(exposed_.topLeft(), RasterizeLines(web.lines, exposed_));
+        return;
+    }
+    for (const QLine& line : web.lines)
+        Paint(figure::Line{line.p1(), line.p2()});
 }
 
 void Canvas::Paint(const figure::Arc& arc) {
@@ -108,7 +99,6 @@ void Canvas::Paint(const figure::ArrowHead& head) {
 }
 
 void Canvas::UseTools(const QColor& outline, const QBrush& fill) {
-    painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setPen(QPen(outline, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter_.setBrush(fill);
 }

@@ -18,6 +18,7 @@ public:
 
 private:
     void Paint(const figure::Line& line);
+    void Paint(const figure::Web& web);
     void Paint(const figure::Arc& arc);
     void Paint(const figure::Circle& circle);
     void Paint(const figure::TextBox& textBox);

@@ -3,6 +3,7 @@
 
 #include "widgets/colours.h"
 
+#include <QLine>
 #include <QRect>
 #include <QString>
 
@@ -18,6 +19,12 @@ struct Line {
     QColor colour = Black;
     int width = 1;
     bool operator==(const Line&) const = default;
+};
+
+/// Thin black lines, of which there may be a hundred thousand.
+struct Web {
+    std::vector<QLine> lines;
+    bool operator==(const Web&) const = default;
 };
 
 /// A cubic Bezier curve: its start, two control points and its end.
@@ -67,8 +74,8 @@ struct ArrowHead {
 
 namespace vorlan {
 
-using Figure = std::variant<figure::Line, figure::Arc, figure::Circle, figure::TextBox, figure::Label,
-                            figure::ArrowHead>;
+using Figure = std::variant<figure::Line, figure::Web, figure::Arc, figure::Circle, figure::TextBox,
+                            figure::Label, figure::ArrowHead>;
 
 /// Later figures cover earlier ones.
 using Drawing = std::vector<Figure>;
