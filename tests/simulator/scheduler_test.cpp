@@ -1,0 +1,109 @@
+#include "simulator/engine/scheduler.h"
+#include "simulator/engine/time_meter.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlan {
+namespace {
+
+using enum ProcessState;
+
+class Scheduling : public testing::Test {
+protected:
+    ProcessRecord& Add(ProcessState state, int32_t processor) {
+        ProcessRecord& process = machine.ProcessRing.emplace_back();
+        process.id = machine.ProcessCount++;
+        process.state = state;
+        process.processor = processor;
+        return process;
+    }
+
+    /// Gives the number of the process chosen, after letting it work up to the clock.
+    int32_t Turn() {
+        scheduler.ScheduleNext();
+        ChargeTime(machine, static_cast<int32_t>(machine.Clock - machine.CurrentProcess->time));
+        return machine.CurrentProcess->id;
+    }
+
+    ProgramTables tables;
+    SimulationParameters parameters;
+    Machine machine{tables, parameters};
+    Scheduler scheduler{tables, parameters, machine};
+    ProcessRecord& main = machine.ProcessRing.front();
+};
+
+TEST_F(Scheduling, ARivalPreemptsAtTheSwitchLimitAndPaysForTheSwitch) {
+    const ProcessRecord& rival = Add(procReady, 0);
+    for (int turn = 0; turn < 5; ++turn)
+        ASSERT_EQ(Turn(), 0);
+    scheduler.ScheduleNext();
+    EXPECT_EQ(machine.CurrentProcess, &rival);
+    EXPECT_EQ(main.state, procReady);
+    EXPECT_EQ(machine.Clock, 50);
+    EXPECT_EQ(rival.time, 40 + 5); // it last waited at 40
+    EXPECT_EQ(machine.ProcessorTable[0].virtime, 55);
+    EXPECT_EQ(machine.SeqTime, 50);
+}
+
+TEST_F(Scheduling, HigherPrecedenceIsNeverPreempted) {
+    Add(procReady, 0);
+    main.precedence = 1;
+    for (int turn = 0; turn < 20; ++turn)
+        ASSERT_EQ(Turn(), 0);
+}
+
+TEST_F(Scheduling, ADelayedProcessWakesAtItsOwnTimeHoweverFarAhead) {
+    main.state = procBlocked;
+    ProcessRecord& sleeper = Add(procDelayed, 1);
+    const ProcessRecord& bystander = Add(procBlocked, 2);
+    const std::pair<double, double> wakeTimesAndClocks[] = {{37, 40}, {100, 110}, {4e12 + 7, 4e12 + 10}};
+    for (const auto& [waketime, clock] : wakeTimesAndClocks) {
+        sleeper.state = procDelayed;
+        sleeper.waketime = waketime;
+        scheduler.ScheduleNext();
+        EXPECT_EQ(machine.CurrentProcess, &sleeper);
+        EXPECT_EQ(sleeper.time, waketime);
+        EXPECT_EQ(machine.Clock, clock);
+        EXPECT_EQ(main.time, clock);
+        EXPECT_EQ(bystander.time, clock - 10);
+    }
+    sleeper.time = 1e17; // where adding a tick changes nothing
+    scheduler.ScheduleNext();
+    EXPECT_EQ(machine.ProgramStatus, Status::stArithmeticError);
+}
+
+TEST_F(Scheduling, DeadlockTakes513Visits) {
+    main.state = procBlocked;
+    Add(procTerminated, 1);
+    Add(procBlocked, 2);
+    scheduler.ScheduleNext();
+    EXPECT_EQ(machine.ProgramStatus, Status::stDeadlock);
+    EXPECT_EQ(machine.ProcessRing.size(), 2U);
+    EXPECT_EQ(machine.Clock, 2560); // visits 3, 5, ... 513 are to the main process
+}
+
+TEST_F(Scheduling, TimeGoesToTheTotalOfItsClassAtTheProcessorsSpeed) {
+    machine.ProcessorTable[0].speed = 0.5;
+    ChargeTime(machine, 7, 3);
+    main.counted = false;
+    for (const auto& [overhead, units] : {std::pair{OverheadClass::initialization, 10},
+                                          {OverheadClass::process, 20},
+                                          {OverheadClass::none, 40}}) {
+        main.overclass = overhead;
+        ChargeTime(machine, units, 3);
+    }
+    EXPECT_EQ(main.time, 38.5);
+    EXPECT_EQ(machine.SeqTime, 1.5);
+    EXPECT_EQ(machine.InitOverhead, 5);
+    EXPECT_EQ(machine.ProcOverhead, 10);
+}
+
+TEST(SpeedVariation, TheSeedFixesTheSpeeds) {
+    const Machine machine(ProgramTables{}, {.VariationOn = true, .VariationSeed = 0});
+    EXPECT_EQ(machine.ProcessorTable[0].speed, 91240.0 / 100001 + 0.001);
+    EXPECT_EQ(machine.ProcessorTable[1].speed, 51127.0 / 100001 + 0.001);
+    EXPECT_EQ(machine.ProcessorTable[2].speed, 69280.0 / 100001 + 0.001);
+}
+
+} // namespace
+} // namespace vorlan
