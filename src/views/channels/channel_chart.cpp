@@ -23,7 +23,7 @@ constexpr int ZoomSteps = 8;
 TChannelFm::TChannelFm(const ChartFiles& files, QWidget* mainWindow)
     : ToolWindow(mainWindow, "Chart4Fm", "Channel Communication Chart"), files_(files),
       chart_(new ZoomableChart("Chart4", ZoomSteps, IdleScrollBar::Hidden, this)),
-      arrowText_(MakeReadOnlyField("Memo1", 0)) {
+      arrowText_(MakeReadOnlyField("Memo1")) {
     FillToolBar();
     SelectViewButton();
     SetViewTitles();

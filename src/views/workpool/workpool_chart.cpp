@@ -23,7 +23,7 @@ constexpr int PanelGap = 16;
 TWorkFm::TWorkFm(const ChartFiles& files, QWidget* mainWindow)
     : ToolWindow(mainWindow, "WorkFm", "Workpool Channels and Worker Processes"), files_(files),
       tabs_(new WorkpoolTabs(this)), NextBtn(new QPushButton("Next", this)),
-      ResetBtn(new QPushButton("Reset", this)), timeEdit_(MakeReadOnlyField("Edit1", PanelWidth)) {
+      ResetBtn(new QPushButton("Reset", this)), timeEdit_(MakeReadOnlyField("Edit1")) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins({});
     row->setSpacing(0);
