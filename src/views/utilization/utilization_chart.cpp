@@ -3,16 +3,17 @@
 #include "views/chart_titles.h"
 #include "views/utilization/utilization_model.h"
 #include "widgets/chart/chart_control.h"
+#include "widgets/chart/chart_tool_bar.h"
 
 #include <QCheckBox>
 #include <QScreen>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace vorlan {
 namespace {
 
 constexpr double PercentIncrement = 10;
+constexpr int ToolBarHeight = 25;
 
 ChartStyle StyleFor(Command command) {
     const bool overall = command == Command::cmdOverallUtilization;
@@ -28,11 +29,9 @@ TUtilizationFm::TUtilizationFm(const ChartFiles& files, QWidget* mainWindow)
     : ToolWindow(mainWindow, "Chart1Fm", "Processor Utilization", {.centred = true}), files_(files),
       processorRange_(new QCheckBox("Processor Range")),
       chart_(new ChartControl("Chart1", StyleFor(Command::cmdUtilization))) {
-    processorRange_->setObjectName("ProcessorRange1");
     connect(processorRange_, &QCheckBox::toggled, this, &TUtilizationFm::RangeToggled);
-    auto* toolBar = new QToolBar;
-    toolBar->setObjectName("ToolBar1");
-    toolBar->addWidget(processorRange_);
+    auto* toolBar = new ChartToolBar("ToolBar1", ToolBarHeight);
+    toolBar->Add("ProcessorRange1", processorRange_, 1);
 
     chart_->AllowZoom(false);
     chart_->SetPanning(Panning::Horizontal);
