@@ -25,7 +25,8 @@ using testing::SizeIs;
 template <typename Form>
 class SteppingChartTest : public testing::Test {
 protected:
-    void StoreSummary(const GeneralData& summary) {
+    void StoreSummary(GeneralData summary) {
+        summary.topologyParam = 512;
         folder.Store<GeneralData>(ChartFile::GenDataFile, {summary});
     }
     static void Press(QScrollBar& bar, Qt::Key key, int times = 1) {

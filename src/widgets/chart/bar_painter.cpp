@@ -13,6 +13,8 @@ namespace {
 /// The share of its category's width that a group of bars fills.
 constexpr double GroupWidth = 0.7;
 constexpr double NarrowestOutlinedBar = 4;
+/// A mark may reach over a neighbouring bar, unless it would hide several.
+constexpr double NarrowestCoverableBar = 10;
 /// A mark that has no room at the end of its stem tries just above its bar.
 constexpr double ShortStem = 3;
 
@@ -61,6 +63,8 @@ void DrawBar(QPainter& painter, const PlacedBar& bar) {
     if (bar.box.width() >= NarrowestOutlinedBar) {
         painter.fillRect(box, Black);
         box.adjust(1, 1, -1, -1);
+    } else {
+        box.setWidth(std::max(1, box.width() - 1)); // an outline is shared with the next bar; a fill is not
     }
     if (box.isValid())
         painter.fillRect(box, bar.colour);
@@ -113,8 +117,11 @@ void DrawLevelText(QPainter& painter, LabelPainter& labels, const PlotFrame& fra
 void PaintBars(QPainter& painter, LabelPainter& labels, const PlotFrame& frame, const BarGroups& bars,
                const std::optional<LevelLine>& levelLine) {
     const std::vector<PlacedBar> placed = PlaceBars(frame, bars);
-    for (const PlacedBar& bar : placed)
+    for (const PlacedBar& bar : placed) {
         DrawBar(painter, bar);
+        if (bar.box.width() < NarrowestCoverableBar)
+            labels.KeepClear(bar.box);
+    }
     if (levelLine) {
         DrawLevelLine(painter, labels, frame, bars.categories.size(), levelLine->level);
         DrawLevelText(painter, labels, frame, *levelLine);

@@ -46,7 +46,8 @@ void ThinOut(std::vector<Stroke<Source>>& strokes, const QRectF& area) {
     constexpr double FarTooMuch = 8 * EffortLimit;
     double cellSize = 1;
     for (double effort = Effort(strokes); effort > EffortLimit; effort = Effort(strokes)) {
-        cellSize *= effort > FarTooMuch ? 3 : 1.5;
+        // Each round costs time too, so far too much is thinned in long strides.
+        cellSize = effort > FarTooMuch ? std::max(2 * cellSize, HeadLength) : 1.5 * cellSize;
         const CellGrid grid(area, cellSize);
         QSet<size_t> pairs;
         pairs.reserve(std::ssize(strokes));

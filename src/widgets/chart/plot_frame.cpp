@@ -1,6 +1,7 @@
 #include "widgets/chart/plot_frame.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vorlan {
 namespace {
@@ -14,21 +15,18 @@ QPointF Clamped(QPointF pixel, const QRectF& area) {
             std::clamp(pixel.y(), area.top(), area.bottom())};
 }
 
-/// A part of a line, as fractions of its length.
-struct Stretch {
-    double enter = 0;
-    double leave = 1;
+/// Draws the end back along its line until its x is between the edges; the other end is not beyond the same
+/// edge. Measuring from the other end keeps the result exact, however far out this one lay.
+QPointF CutInX(QPointF end, QPointF otherEnd, double lowEdge, double highEdge) {
+    const double x = std::clamp(end.x(), lowEdge, highEdge);
+    if (x == end.x())
+        return end;
+    return {x, std::lerp(otherEnd.y(), end.y(), (x - otherEnd.x()) / (end.x() - otherEnd.x()))};
+}
 
-    /// Keeps the part in which a coordinate that goes from `start` to `end` lies between the two edges.
-    void Narrow(double start, double end, double lowEdge, double highEdge) {
-        if (start == end)
-            return;
-        const double atLow = (lowEdge - start) / (end - start);
-        const double atHigh = (highEdge - start) / (end - start);
-        enter = std::max(enter, std::min(atLow, atHigh));
-        leave = std::min(leave, std::max(atLow, atHigh));
-    }
-};
+QPointF CutInY(QPointF end, QPointF otherEnd, double lowEdge, double highEdge) {
+    return CutInX(end.transposed(), otherEnd.transposed(), lowEdge, highEdge).transposed();
+}
 
 } // namespace
 
@@ -49,15 +47,17 @@ bool PlotFrame::MissesArea(QPointF pixel, QPointF otherPixel) const {
 }
 
 std::optional<QLineF> PlotFrame::VisibleLine(QPointF from, QPointF to) const {
-    const QLineF line(ToPixel(from), ToPixel(to));
-    if (MissesArea(line.p1(), line.p2()))
+    QPointF start = ToPixel(from);
+    QPointF end = ToPixel(to);
+    if (MissesArea(start, end))
         return std::nullopt;
-    Stretch inside;
-    inside.Narrow(line.x1(), line.x2(), area_.left(), area_.right());
-    inside.Narrow(line.y1(), line.y2(), area_.top(), area_.bottom());
-    if (inside.enter > inside.leave)
+    start = CutInX(start, end, area_.left(), area_.right());
+    end = CutInX(end, start, area_.left(), area_.right());
+    if (MissesArea(start, end))
         return std::nullopt;
-    return QLineF(Clamped(line.pointAt(inside.enter), area_), Clamped(line.pointAt(inside.leave), area_));
+    start = CutInY(start, end, area_.top(), area_.bottom());
+    end = CutInY(end, start, area_.top(), area_.bottom());
+    return QLineF(start, end);
 }
 
 std::optional<QRectF> PlotFrame::VisibleRectangle(QPointF corner, QPointF oppositeCorner) const {
