@@ -15,7 +15,6 @@ namespace vorlan {
 namespace {
 
 constexpr QSize WindowSize{535, 439};
-constexpr int PanelWidth = 86;
 constexpr int PanelGap = 16;
 
 } // namespace
