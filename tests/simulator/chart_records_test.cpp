@@ -1,6 +1,6 @@
 #include "platform/error.h"
 #include "simulator/charts/chart_records.h"
-#include "support/folders.h"
+#include "support/chart_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -17,16 +17,12 @@ using testing::IsEmpty;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
-class ChartRecords : public testing::Test {
+class ChartRecords : public testing::Test, public test::ChartFolder {
 protected:
     /// Makes the records the content of the file, and gives its bytes.
     template <typename Record>
     std::string Store(ChartFile which, const std::vector<Record>& records) {
-        OutputFile file;
-        file.Create(files.TempPath(which));
-        for (const Record& record : records)
-            WriteRecord(file, record);
-        file.Close();
+        ChartFolder::Store(which, records);
         return ReadFile(files.TempPath(which));
     }
 
@@ -38,9 +34,6 @@ protected:
     }
 
     void Put(ChartFile which, std::string_view bytes) { WriteFile(files.TempPath(which), bytes); }
-
-    test::ScratchFolder folder;
-    ChartFiles files{folder.Path()};
 };
 
 TEST_F(ChartRecords, TextFilesHaveTheirExactForm) {
