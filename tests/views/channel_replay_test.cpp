@@ -1,4 +1,5 @@
 #include "support/chart_folder.h"
+#include "support/driver.h"
 #include "support/qt/box_log.h"
 #include "support/qt/figures.h"
 #include "support/qt/widget_access.h"
@@ -84,6 +85,30 @@ TEST(ChannelReplay, AppliesWhatIsSoundInFilesThatDoNotBelongTogether) {
         ASSERT_TRUE(replay.IsDone());
         for (int channel = 1; channel <= 3; ++channel)
             ASSERT_EQ(replay.Channels()[channel - 1].waiting.size(), std::max(0, balance[channel]));
+    }
+}
+
+TEST(ChannelReplay, AppliesEveryRecordOfARealRunOnce) {
+    for (const char* example : {"pipeline_sieve.vln", "work_pool.vln", "torus_matrix.vln"}) {
+        test::CompiledProgram program(ReadFile(test::SourceRoot() / "examples" / example));
+        program.Perform({"run", "reset"});
+        const size_t writes = ReadChannelWrites(program.session.charts).size();
+        const size_t reads = ReadChannelReads(program.session.charts).size();
+        ASSERT_GT(reads, 0) << example;
+
+        ChannelReplay replay = LoadChannelLists(program.session.charts);
+        size_t taken = 0;
+        for (size_t step = 0; step <= writes + reads && !replay.IsDone(); ++step) {
+            replay.Next();
+            for (const ReplayedChannel& channel : replay.Channels())
+                taken += channel.valuesRead.size();
+        }
+        size_t left = 0;
+        for (const ReplayedChannel& channel : replay.Channels())
+            left += channel.waiting.size();
+        EXPECT_TRUE(replay.IsDone()) << example;
+        EXPECT_EQ(taken, reads) << example;
+        EXPECT_EQ(taken + left, writes) << example;
     }
 }
 

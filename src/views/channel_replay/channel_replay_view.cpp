@@ -3,6 +3,7 @@
 #include "platform/number_text.h"
 #include "views/channel_replay/channel_columns.h"
 #include "widgets/drawing/drawing_box.h"
+#include "widgets/form_parts.h"
 #include "widgets/guard.h"
 #include "widgets/text_conversion.h"
 
@@ -73,9 +74,7 @@ QLayout* TWorkpoolFm::CreateControls() {
     auto* timeLabel = new QLabel("Parallel Execution Time:");
     timeLabel->setObjectName("Label1");
     timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    TimeEdit = new QLineEdit;
-    TimeEdit->setObjectName("Edit1");
-    TimeEdit->setReadOnly(true);
+    TimeEdit = MakeReadOnlyField("Edit1");
     TimeEdit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     auto* row = new QHBoxLayout;
