@@ -19,14 +19,23 @@ int CauseOf(const QSaveFile& file) {
     return EACCES;
 }
 
+/// A write that gets only part of the way does not say why; the next one does.
+bool WriteAll(QSaveFile& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const qint64 count = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        if (count <= 0)
+            return false;
+        bytes.remove_prefix(count);
+    }
+    return true;
+}
+
 } // namespace
 
 void SaveSafely(const QString& path, std::string_view bytes) {
-    const auto size = static_cast<qint64>(bytes.size());
     QSaveFile file(path);
     // Unbuffered, as commit() overlooks a failure in writing out the buffer.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes.data(), size) != size ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes) || !file.commit())
         throw FileError::FromErrno(CauseOf(file));
 }
 

@@ -136,7 +136,7 @@ TEST_F(MainWindow, ExitAndTheCloseBoxNeverDropTextUnasked) {
     dialogs.QueueFile(folder / "kept");
     Choose("mcExit");
     EXPECT_EQ(exited.size(), 1);
-    EXPECT_THAT(ReadFile(folder / "kept.vln"), testing::StartsWith("program Hello;\r\nvar i"));
+    EXPECT_THAT(ReadFile(folder / "kept.vln"), testing::StartsWith("program Hello;\r\n(* prints"));
     EXPECT_FALSE(fs::exists(folder / "temp"));
 }
 

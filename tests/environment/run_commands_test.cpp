@@ -42,7 +42,7 @@ TEST_F(RunCommandsTest, CompileRunTwiceResetAndChart) {
     EXPECT_THAT(Output(), testing::ContainsRegex("one\ntwo\n.*one\ntwo\n"));
     EXPECT_FALSE(Child(window, "RichEdit2").isVisible());
 
-    Choose("mcStack");
+    Window("MemStackFm").show();
     Choose("mcReset");
     ExpectEditing(HelloProgram);
     EXPECT_FALSE(Window("MemStackFm").isVisible());

@@ -5,7 +5,7 @@ namespace vorlan::test {
 
 /// Lines 4 and 5 hold code; line 2 holds none.
 inline constexpr char HelloProgram[] = "program Hello;\n"
-                                       "var i: integer;\n"
+                                       "(* prints two lines *)\n"
                                        "begin\n"
                                        "  writeln('one');\n"
                                        "  writeln('two');\n"
