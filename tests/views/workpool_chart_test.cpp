@@ -1,5 +1,6 @@
 #include "platform/output_file.h"
 #include "support/chart_folder.h"
+#include "support/driver.h"
 #include "support/qt/box_log.h"
 #include "support/qt/widget_access.h"
 #include "views/workpool/workpool_chart.h"
@@ -97,6 +98,27 @@ TEST_F(WorkpoolModel, AChannelBeyondTheSummaryHasNoBoxAndNoBar) {
     EXPECT_EQ(Finish(), before);
     EXPECT_THAT(state.ChannelWorkloads(), ElementsAre(Workload{}, Workload{}));
     EXPECT_EQ(state.ProcessWorkloads().at(ProcessLimit), (Workload{.getwork = 1}));
+}
+
+TEST(WorkpoolReplay, CountsEveryOperationOfARealRun) {
+    test::CompiledProgram program(R"(PROGRAM p;
+        VAR pool: CHANNEL OF INTEGER; i, item: INTEGER;
+        PROCEDURE worker; BEGIN item := pool; item := pool END;
+        BEGIN
+          FORK (@ 7) worker;
+          FOR i := 1 TO 3 DO pool := i
+        END.)");
+    program.Perform({"run"});
+
+    WorkpoolReplay replay(program.session.charts);
+    while (replay.Step()) {
+    }
+    EXPECT_THAT(replay.Names(), ElementsAre("POOL "));
+    EXPECT_THAT(replay.State().Channels(),
+                ElementsAre(WorkpoolChannel{.itemCount = 1, .group = {{1, WorkerActivity::working}}}));
+    EXPECT_THAT(replay.State().ProcessWorkloads(),
+                ElementsAre(Workload{.putwork = 3}, Workload{.getwork = 2}));
+    EXPECT_EQ(replay.State().ProcessorWorkloads().at(7), Workload{.getwork = 2});
 }
 
 class WorkpoolChart : public testing::Test {
