@@ -1,6 +1,7 @@
 // The activity, assignment and profile charts.
 #include "platform/error.h"
 #include "support/chart_folder.h"
+#include "support/driver.h"
 #include "support/qt/widget_access.h"
 #include "views/activity/activity_chart.h"
 #include "views/activity/activity_model.h"
@@ -172,6 +173,25 @@ TEST_F(ProfileChart, ScrollsByItsTimeStepAndToTheHighestProcessorDrawn) {
     form.LoadChart();
     EXPECT_THAT(chart.Content().markers, IsEmpty());
     EXPECT_EQ(chart.Window(Axis::Bottom), (AxisWindow{60, 260}));
+}
+
+TEST(SteppingCharts, AllReachAProcessOfARealRunOnAFarProcessor) {
+    test::CompiledProgram program("PROGRAM Far; ARCHITECTURE FULLCONNECT(512);\n"
+                                  "PROCEDURE Work; BEGIN DURATION(300) END;\n"
+                                  "BEGIN FORK (@511) Work; JOIN END.");
+    program.Perform({"profile=100", "run", "reset"});
+    TActivityFm activity(program.session.charts, nullptr);
+    TAssignmentFm assignment(program.session.charts, nullptr);
+    TProfileFm profile(program.session.charts, nullptr);
+    activity.LoadChart();
+    assignment.LoadChart();
+    profile.LoadChart();
+
+    EXPECT_THAT(Child<ChartControl>(activity, "Chart3").Content().legend,
+                ElementsAre(LegendEntry{"0  FAR", White}, LegendEntry{"1  WORK", White}));
+    EXPECT_EQ(Child<QScrollBar>(activity, "ScrollBar2").maximum(), 1);
+    EXPECT_EQ(Child<QScrollBar>(assignment, "ScrollBar2").maximum(), 511);
+    EXPECT_EQ(Child<QScrollBar>(profile, "ScrollBar2").maximum(), 511);
 }
 
 } // namespace

@@ -107,6 +107,9 @@ void DrawLevelText(QPainter& painter, LabelPainter& labels, const PlotFrame& fra
     box.moveTop(std::max(frame.Area().top(), std::min(frame.ToPixel({0, levelLine.level}).y() + 1,
                                                       frame.Area().bottom() - box.height())));
     painter.setFont(font);
+    painter.setPen(White); // a halo, because the outlines of the bars pass behind the text
+    for (const QPointF shift : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+        painter.drawText(box.translated(shift), Qt::TextDontClip, levelLine.text);
     painter.setPen(Black);
     painter.drawText(box, Qt::TextDontClip, levelLine.text);
     labels.KeepClear(box);

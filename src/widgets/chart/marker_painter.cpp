@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
+
 namespace vorlan {
 namespace {
 
@@ -15,6 +18,7 @@ constexpr double CrowdCellPerReach = 1.5;
 constexpr int MostLabels = 1'000;
 constexpr int OutlineDarkness = 170;
 constexpr QColor LabelBackground{255, 255, 225};
+constexpr std::array<double, 5> LabelShifts = {0, 3, -3, 6, -6};
 
 struct PlacedMarker {
     const Marker* marker;
@@ -71,13 +75,21 @@ QImage MarkerPicture(const MarkerStyle& style, const QColor& colour, double pixe
     return picture;
 }
 
+/// A label may give way to the side, as long as it still stands over its marker.
+bool DrawLabelAbove(LabelPainter& labels, QPoint markerTop, const QString& label) {
+    const QPointF centre = markerTop + QPointF(0, LabelPainter::Height / 2 - MarkerLabelRise);
+    return std::ranges::any_of(LabelShifts, [&](double shift) {
+        return labels.DrawBoxed(centre + QPointF(shift, 0), label, LabelBackground);
+    });
+}
+
 void DrawLabels(LabelPainter& labels, const MarkerStyle& style, const std::vector<PlacedMarker>& placed) {
-    const QPointF toLabelAbove(0, -style.reach.height() - MarkerLabelRise + LabelPainter::Height / 2);
     int drawn = 0;
     for (const auto& [marker, centre] : placed) {
-        const bool fitted = style.labelPlace == LabelPlace::Above
-                                ? labels.DrawBoxed(centre + toLabelAbove, marker->label, LabelBackground)
-                                : labels.DrawPlain(centre, marker->label);
+        const bool fitted =
+            style.labelPlace == LabelPlace::Above
+                ? DrawLabelAbove(labels, centre - QPoint(0, style.reach.height()), marker->label)
+                : labels.DrawPlain(centre, marker->label);
         if (fitted && ++drawn == MostLabels)
             return;
     }
