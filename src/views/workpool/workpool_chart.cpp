@@ -15,6 +15,7 @@ namespace vorlan {
 namespace {
 
 constexpr QSize WindowSize{535, 439};
+constexpr int PanelWidth = 86;
 constexpr int PanelGap = 16;
 
 } // namespace
@@ -47,6 +48,7 @@ QWidget* TWorkFm::NewPanel() {
     ResetBtn->setObjectName("ResetBtn");
     auto* timeLabel = new QLabel("Current Time:");
     timeLabel->setObjectName("Label2");
+    timeEdit_->setMinimumWidth(PanelWidth);
     timeEdit_->setStyleSheet("background: palette(button); color: palette(button-text)");
 
     auto* panel = new QWidget;
