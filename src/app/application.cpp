@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "environment/help_commands.h"
+#include "environment/commands/help_commands.h"
 #include "widgets/guard.h"
 #include "widgets/text_conversion.h"
 

@@ -6,11 +6,11 @@
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace vorlan {
 namespace {

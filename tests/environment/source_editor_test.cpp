@@ -141,7 +141,7 @@ TEST_F(Editor, AClickOnAnErrorHighlightsItsLine) {
     for (const char* line : {"(85): past the end", "(x)", "(-2147483648)", "(83", " (83)"}) {
         pane.setPlainText(line);
         ClickOnLine(pane, 1);
-        EXPECT_TRUE(editor.extraSelections().empty()) << line;
+        EXPECT_EQ(Background(83), White) << line;
     }
 }
 

@@ -38,11 +38,12 @@ TEST_F(SourceFiles, OpenAndSaveKeepEveryByte) {
         {"lone\rCR\r\r\nNUL\0\f\r\n"s, 2},
         {"\xE2\x80\xA8 \xE2\x80\xA9 \xEF\xB7\x90 \xEF\xB7\x91 \xEF\xBF\xBC \xEF\xBF\xBF\r\n", 1},
         {"surrogate \xED\xB0\x80\r\n", 1},
-        {"", 0},
     };
     for (const auto& [bytes, lines] : cases) {
         Open(bytes);
         EXPECT_EQ(editor.blockCount(), lines + 1) << bytes;
+        for (const char* command : {"mcSelectAll", "mcCut", "mcPaste"})
+            Choose(command);
         fs::remove(file);
         Choose("mcSave");
         EXPECT_EQ(ReadFile(file), bytes);

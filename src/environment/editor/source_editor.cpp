@@ -9,8 +9,6 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include <cmath>
-
 namespace vorlan {
 namespace {
 
@@ -22,6 +20,17 @@ constexpr double PointsPerInch = 72;
 /// The number field and the first of the two blanks after it are silver.
 QString SilverPart(const QString& prefix) {
     return prefix.chopped(1);
+}
+
+void AppendColouredText(QTextCursor& end, const QTextBlock& block) {
+    const QString text = block.text();
+    int done = 0;
+    for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+        end.insertText(text.mid(done, range.start - done), {});
+        end.insertText(text.mid(range.start, range.length), range.format);
+        done = range.start + range.length;
+    }
+    end.insertText(text.mid(done), {});
 }
 
 } // namespace
@@ -153,19 +162,20 @@ QColor SourceEditor::BackgroundOf(const QTextBlock& block) const {
 }
 
 void SourceEditor::ShowBackgrounds() {
-    QList<QTextEdit::ExtraSelection> bands;
-    const auto addBand = [&](const QTextCursor& line) {
-        QTextCharFormat format;
-        format.setBackground(BackgroundOf(line.block()));
-        format.setProperty(QTextFormat::FullWidthSelection, true);
-        bands.append({line, format});
-    };
-    for (const int line : std::as_const(breakpointLines_))
-        addBand(QTextCursor(BlockOf(line)));
-    if (!ErrorLine.isNull())
-        addBand(ErrorLine);
-    setExtraSelections(bands);
+    viewport()->update();
     margin_->update();
+}
+
+std::vector<SourceEditor::Row> SourceEditor::VisibleRows(int width) const {
+    std::vector<Row> rows;
+    QTextBlock block = firstVisibleBlock();
+    double top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    for (; block.isValid() && top < viewport()->height(); block = block.next()) {
+        const double height = blockBoundingRect(block).height();
+        rows.push_back({block.blockNumber() + 1, QRectF(0, top, width, height), BackgroundOf(block)});
+        top += height;
+    }
+    return rows;
 }
 
 QString SourceEditor::NumberPrefix(int line) const {
@@ -187,49 +197,58 @@ void SourceEditor::PaintMargin() {
     painter.setPen(Black);
     const int digitWidth = fontMetrics().horizontalAdvance(u'0');
 
-    QTextBlock block = firstVisibleBlock();
-    double top = blockBoundingGeometry(block).translated(contentOffset()).top();
-    for (; block.isValid() && block.blockNumber() < numberedLines_ && top < margin_->height();
-         block = block.next()) {
-        const QRectF row(0, top, margin_->width(), blockBoundingRect(block).height());
-        const QColor mark = BackgroundOf(block);
-        if (mark.isValid())
-            painter.fillRect(row, mark);
+    for (const Row& row : VisibleRows(margin_->width())) {
+        if (row.line > numberedLines_)
+            break;
+        if (row.mark.isValid())
+            painter.fillRect(row.area, row.mark);
         else
-            painter.fillRect(row.adjusted(0, 0, -digitWidth, 0), Silver);
-        painter.drawText(row.adjusted(0, 0, -2 * digitWidth, 0), Qt::AlignRight | Qt::AlignTop,
-                         QString::number(block.blockNumber() + 1));
-        top = row.bottom();
+            painter.fillRect(row.area.adjusted(0, 0, -digitWidth, 0), Silver);
+        painter.drawText(row.area.adjusted(0, 0, -2 * digitWidth, 0), Qt::AlignRight | Qt::AlignTop,
+                         QString::number(row.line));
+    }
+}
+
+void SourceEditor::PaintMarks() {
+    QPainter painter(viewport());
+    for (const Row& row : VisibleRows(viewport()->width())) {
+        if (row.mark.isValid())
+            painter.fillRect(row.area, row.mark);
     }
 }
 
 std::unique_ptr<QTextDocument> SourceEditor::PrintableCopy() const {
-    std::unique_ptr<QTextDocument> copy(document()->clone());
-    copy->setUndoRedoEnabled(false);
+    auto copy = std::make_unique<QTextDocument>();
+    copy->setDefaultFont(font());
+    QTextCursor end(copy.get());
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        QTextCursor cursor(copy->findBlockByNumber(block.blockNumber()));
-        const int start = cursor.position();
-        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
-            cursor.setPosition(start + range.start);
-            cursor.setPosition(start + range.start + range.length, QTextCursor::KeepAnchor);
-            cursor.setCharFormat(range.format);
-        }
-        cursor.setPosition(start);
-
-        QTextCharFormat field;
-        if (const QColor mark = BackgroundOf(block); mark.isValid()) {
-            QTextBlockFormat band;
-            band.setBackground(mark);
-            cursor.setBlockFormat(band);
-        } else {
-            field.setBackground(Silver);
-        }
-        if (block.blockNumber() < numberedLines_) {
-            cursor.insertText(SilverPart(NumberPrefix(block.blockNumber() + 1)), field);
-            cursor.insertText(" ", {});
-        }
+        if (block != document()->begin())
+            end.insertBlock();
+        AppendPrintedLine(end, block);
     }
     return copy;
+}
+
+void SourceEditor::AppendPrintedLine(QTextCursor& end, const QTextBlock& block) const {
+    QTextBlockFormat paragraph;
+    paragraph.setTabPositions(document()->defaultTextOption().tabs());
+    QTextCharFormat numberField;
+    if (const QColor mark = BackgroundOf(block); mark.isValid())
+        paragraph.setBackground(mark);
+    else
+        numberField.setBackground(Silver);
+    end.setBlockFormat(paragraph);
+
+    if (block.blockNumber() < numberedLines_) {
+        end.insertText(SilverPart(NumberPrefix(block.blockNumber() + 1)), numberField);
+        end.insertText(" ", {});
+    }
+    AppendColouredText(end, block);
+}
+
+void SourceEditor::paintEvent(QPaintEvent* event) {
+    PaintMarks();
+    QPlainTextEdit::paintEvent(event);
 }
 
 void SourceEditor::changeEvent(QEvent* event) {
@@ -248,6 +267,13 @@ void SourceEditor::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::InsertLineSeparator))
         event->setModifiers(Qt::NoModifier);
     QPlainTextEdit::keyPressEvent(event);
+}
+
+// Qt's own would turn no-break spaces into blanks.
+QMimeData* SourceEditor::createMimeDataFromSelection() const {
+    auto* selection = new QMimeData;
+    selection->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    return selection;
 }
 
 void SourceEditor::insertFromMimeData(const QMimeData* source) {

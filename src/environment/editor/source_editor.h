@@ -7,6 +7,7 @@
 #include <QTextBlock>
 
 #include <memory>
+#include <vector>
 
 namespace vorlan {
 
@@ -48,16 +49,25 @@ signals:
     void NumberedLineClicked(int line);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
     class NumberMargin;
+
+    /// A line as it lies in the view.
+    struct Row {
+        int line;
+        QRectF area;
+        QColor mark;
+    };
 
     void SetEditorTabs();
     void MoveCaretToStart();
@@ -67,10 +77,14 @@ private:
     /// What stands before a numbered line: its number in a field, and two blanks.
     QString NumberPrefix(int line) const;
     void PlaceMargin();
-    void PaintMargin();
     /// An invalid colour for a line without a mark.
     QColor BackgroundOf(const QTextBlock& block) const;
     void ShowBackgrounds();
+
+    std::vector<Row> VisibleRows(int width) const;
+    void PaintMargin();
+    void PaintMarks();
+    void AppendPrintedLine(QTextCursor& end, const QTextBlock& block) const;
 
     ColourOverlay* colours_;
     QWidget* margin_;

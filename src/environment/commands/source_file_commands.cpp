@@ -1,4 +1,4 @@
-#include "environment/source_file_commands.h"
+#include "environment/commands/source_file_commands.h"
 
 #include "environment/main_window.h"
 #include "environment/output_form.h"

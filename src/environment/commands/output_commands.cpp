@@ -1,4 +1,4 @@
-#include "environment/output_commands.h"
+#include "environment/commands/output_commands.h"
 
 #include "environment/main_window.h"
 #include "environment/output_form.h"

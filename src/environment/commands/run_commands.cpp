@@ -1,9 +1,9 @@
-#include "environment/run_commands.h"
+#include "environment/commands/run_commands.h"
 
+#include "environment/commands/output_commands.h"
+#include "environment/commands/source_file_commands.h"
 #include "environment/main_window.h"
-#include "environment/output_commands.h"
 #include "environment/output_form.h"
-#include "environment/source_file_commands.h"
 #include "environment/view_windows.h"
 #include "platform/error.h"
 #include "simulator/dispatcher.h"

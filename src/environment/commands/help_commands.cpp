@@ -1,4 +1,4 @@
-#include "environment/help_commands.h"
+#include "environment/commands/help_commands.h"
 
 #include "environment/about_box.h"
 #include "environment/main_window.h"
