@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace vorlan {
 namespace {
@@ -47,9 +48,9 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
 
 void ToolWindow::showEvent(QShowEvent* event) {
     // The window manager places a window anew at each showing, unless the window asks for a position.
-    if (shownBefore_)
-        setAttribute(Qt::WA_Moved);
-    else if (centred_)
+    if (shownBefore_ && !event->spontaneous())
+        windowHandle()->setGeometry(geometry());
+    else if (!shownBefore_ && centred_)
         move(screen()->availableGeometry().center() - rect().center());
     shownBefore_ = true;
     QWidget::showEvent(event);

@@ -8,7 +8,7 @@ class QPushButton;
 namespace vorlan {
 
 struct WindowOptions {
-    bool closeBox = true; ///< Without it the title bar has no buttons at all.
+    bool closeBox = true; ///< Without it the title bar has no buttons, if the desktop heeds that.
     bool centred = false; ///< Opens in the middle of the screen the first time.
 };
 

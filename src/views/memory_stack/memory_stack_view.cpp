@@ -18,7 +18,7 @@
 namespace vorlan {
 namespace {
 
-constexpr QSize FirstSize{540, 315};
+constexpr QSize FirstSize{570, 315};
 constexpr int MinimumHeight = 200;
 constexpr int ProcessNumberLength = 6;
 
@@ -43,7 +43,7 @@ TMemStackFm::TMemStackFm(const Session& session, QWidget* mainWindow)
     ConnectGuarded(processList_->lineEdit(), &QLineEdit::returnPressed, this, [this] { ComboBox1Change(); });
 
     grid_->SetHeader({"Memory Adress", "Identifier", "Type", "Size"});
-    const int nodeWidth = grid_->fontMetrics().horizontalAdvance("Node of pointer list: ABCDEFGHIJ  ");
+    const int nodeWidth = grid_->fontMetrics().horizontalAdvance("Node of pointer list: MMMMMMMMMM");
     grid_->SetColumnWidths({104, std::max(143, nodeWidth), 114, 72});
 
     auto* choice = new QHBoxLayout;
