@@ -62,7 +62,9 @@ TEST_F(Editor, EditCommandsFollowTheirKeys) {
     }
 
     dialogs.Queue([](QDialog& dialog) {
-        dynamic_cast<QFontDialog&>(dialog).setCurrentFont(QFont("Liberation Sans", 20));
+        auto& fonts = dynamic_cast<QFontDialog&>(dialog);
+        EXPECT_TRUE(QFontInfo(fonts.currentFont()).fixedPitch());
+        fonts.setCurrentFont(QFont("Liberation Sans", 20));
         dialog.accept();
     });
     Press("Ctrl+F");

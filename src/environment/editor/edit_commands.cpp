@@ -14,8 +14,15 @@ void DeleteSelection(SourceEditor& editor) {
     editor.textCursor().removeSelectedText();
 }
 
+/// The dialog knows only installed families, and another may stand in for the one that was asked for.
+QFont ShownFont(const QWidget& widget) {
+    QFont font = widget.font();
+    font.setFamily(widget.fontInfo().family());
+    return font;
+}
+
 void ChooseFont(SourceEditor& editor) {
-    QFontDialog dialog(editor.font(), editor.window());
+    QFontDialog dialog(ShownFont(editor), editor.window());
     dialog.setObjectName("FontDialog1");
     if (dialog.exec() == QDialog::Accepted)
         editor.setFont(dialog.selectedFont());
