@@ -60,6 +60,7 @@ std::vector<double> TickPositions(AxisWindow window, double increment, double la
     const double count = std::floor(window.maximum / step) - first + 1;
 
     std::vector<double> ticks;
+    ticks.reserve(static_cast<size_t>(count));
     for (int index = 0; index < count; ++index)
         ticks.push_back((first + index) * step);
     return ticks;

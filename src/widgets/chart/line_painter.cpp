@@ -42,12 +42,13 @@ double Effort(const std::vector<Stroke<Source>>& strokes) {
 
 /// Keeps one stroke for each pair of cells, with cells just large enough to come within the limit.
 template <typename Source>
-void ThinOut(std::vector<Stroke<Source>>& strokes, const QRectF& area) {
-    constexpr double FarTooMuch = 8 * EffortLimit;
+void ThinOut(std::vector<Stroke<Source>>& strokes, const QRectF& area, const QPainter& painter) {
+    const double limit = EffortLimit / painter.device()->devicePixelRatio();
+    const double farTooMuch = 8 * limit;
     double cellSize = 1;
-    for (double effort = Effort(strokes); effort > EffortLimit; effort = Effort(strokes)) {
+    for (double effort = Effort(strokes); effort > limit; effort = Effort(strokes)) {
         // Each round costs time too, so far too much is thinned in long strides.
-        cellSize = effort > FarTooMuch ? std::max(2 * cellSize, HeadLength) : 1.5 * cellSize;
+        cellSize = effort > farTooMuch ? std::max(2 * cellSize, HeadLength) : 1.5 * cellSize;
         const CellGrid grid(area, cellSize);
         QSet<size_t> pairs;
         pairs.reserve(std::ssize(strokes));
@@ -118,7 +119,7 @@ void PaintLines(QPainter& painter, const PlotFrame& frame, const std::vector<Col
                 strokes.push_back({*line, &points[end]});
         }
     }
-    ThinOut(strokes, frame.Area());
+    ThinOut(strokes, frame.Area(), painter);
 
     for (const auto& [line, end] : strokes) {
         painter.setPen(QPen(end->colour, LineWidth, Qt::SolidLine, Qt::FlatCap));
@@ -135,7 +136,7 @@ void PaintArrows(QPainter& painter, LabelPainter& labels, const PlotFrame& frame
             strokes.push_back({*line, &arrow});
     }
     const size_t inView = strokes.size();
-    ThinOut(strokes, frame.Area());
+    ThinOut(strokes, frame.Area(), painter);
 
     const bool smooth = inView <= FewArrows;
     const auto draw = smooth ? DrawSmoothArrow : DrawQuickArrow;
