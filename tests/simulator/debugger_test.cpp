@@ -97,6 +97,17 @@ TEST(Step, FollowsTheChosenProcess) {
     EXPECT_THAT(program.Perform({"step=2"}), testing::IsSupersetOf({"Break At 10", "Process Number  1"}));
 }
 
+TEST(Step, CountsTheCurrentProcessWhenItsOwnHasEnded) {
+    CompiledProgram program(R"(PROGRAM late; VAR n: INTEGER;
+        BEGIN FORK BEGIN
+          n := 1 END;
+          JOIN; READLN(n);
+          n := 2
+        END.)");
+    program.Perform({"break=3", "run", "continue"});
+    EXPECT_THAT(program.Perform({"step=1"}), testing::IsSupersetOf({"Break At 5", "Process Number  0"}));
+}
+
 TEST(Alarm, GoesOffOnceInEachRun) {
     CompiledProgram program(Counting);
     const Lines report = {"",           "Alarm Went Off at Time  15", "Current Time is  20", "",

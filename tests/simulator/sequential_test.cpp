@@ -127,6 +127,19 @@ TEST(Halt, ComesOnlyBeyondTheLimit) {
                 ElementsAre(std::string(130, ' ') + "1ab", HaltLine("LINE TOO LONG")));
 }
 
+TEST(Halt, ComesWhenAFunctionResultDoesNotFit) {
+    // The main program's stack holds 29 words: here the target's address, the left operands and the result.
+    const auto printed = [](int operands) {
+        std::string sum = "one";
+        for (int operand = 0; operand < operands; ++operand)
+            sum = "1 + (" + sum + ")";
+        const std::string one = "FUNCTION one: INTEGER; BEGIN one := 1 END;";
+        return PrintedLines(CompiledProgram(ProgramWith("i := " + sum + "; WRITE(i)", one)).Perform({"run"}));
+    };
+    EXPECT_THAT(printed(27), ElementsAre("28"));
+    EXPECT_THAT(printed(28), ElementsAre(HaltLine("EXPRESSION EVALUATION OVERFLOW")));
+}
+
 TEST(Halt, EndsARecursionWithoutEnd) {
     CompiledProgram program(ProgramWith("again", "PROCEDURE again; BEGIN again END;"));
     EXPECT_THAT(PrintedLines(program.Perform({"run"})), ElementsAre(HaltLine("STORAGE OVERFLOW")));

@@ -48,10 +48,13 @@ void Resume(const CommandContext& context, Machine& machine) {
     FinishStop(context);
 }
 
-// A cancelled input stops the program without naming a process or a line.
+// A cancelled input stops the program without naming a process or a line, and one named before may have
+// ended.
 void PrepareStep(DebuggerState& debugger, const ProgramTables& tables, const Machine& machine) {
-    if (debugger.StepProcess == nullptr)
+    if (debugger.StepProcess == nullptr || debugger.StepProcess->IsTerminated()) {
         debugger.StepProcess = machine.CurrentProcess;
+        debugger.StoppedLine = 0;
+    }
     const ProcessRecord& process = *debugger.StepProcess;
     const int32_t line = debugger.StoppedLine > 0 ? debugger.StoppedLine : tables.LineOfCode(process.pc);
     debugger.StepLineFirst = tables.LineStart[line];
