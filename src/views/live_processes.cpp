@@ -2,23 +2,17 @@
 
 #include "simulator/machine/machine.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
 namespace vorlan {
 
-void FillLiveProcesses(QComboBox& list, const Machine* machine) {
-    list.clear();
+QStringList FillLiveProcesses(const Machine* machine) {
+    QStringList items;
     if (!machine)
-        return;
-    QStringList numbers;
-    for (const ProcessRecord& process : machine->ProcessRing)
+        return items;
+    for (const ProcessRecord& process : machine->ProcessRing) {
         if (!process.IsTerminated())
-            numbers << QString::number(process.id);
-    list.addItems(numbers);
-    list.setCurrentIndex(0);
-    if (list.isEditable())
-        list.lineEdit()->selectAll();
+            items << QString::number(process.id);
+    }
+    return items;
 }
 
 } // namespace vorlan

@@ -1,14 +1,13 @@
-// The list from which the user picks one of the live processes.
+// The items of the lists from which the user picks a process.
 #pragma once
 
-class QComboBox;
+#include <QStringList>
 
 namespace vorlan {
 
 struct Machine;
 
-/// Lists the numbers of the processes that have not ended, in ring order, and selects the first. The list
-/// is left empty when there is no machine.
-void FillLiveProcesses(QComboBox& list, const Machine* machine);
+/// The numbers of the processes that have not ended, in ring order; none when there is no machine.
+QStringList FillLiveProcesses(const Machine* machine);
 
 } // namespace vorlan

@@ -5,6 +5,7 @@
 #include "environment/main_menu.h"
 #include "platform/error.h"
 #include "simulator/dispatcher.h"
+#include "views/live_processes.h"
 #include "widgets/guard.h"
 
 #include <QScopeGuard>

@@ -6,17 +6,6 @@
 
 namespace vorlan {
 
-QStringList FillLiveProcesses(const Machine* machine) {
-    QStringList items;
-    if (!machine)
-        return items;
-    for (const ProcessRecord& process : machine->ProcessRing) {
-        if (!process.IsTerminated())
-            items << QString::number(process.id);
-    }
-    return items;
-}
-
 QStringList FillUsedProcessors(const Machine* machine) {
     QStringList items;
     if (!machine)

@@ -8,7 +8,6 @@ namespace vorlan {
 class ChartFiles;
 struct Machine;
 
-QStringList FillLiveProcesses(const Machine* machine);
 QStringList FillUsedProcessors(const Machine* machine);
 /// Those of the run that the speed file belongs to, which may be a saved one.
 QStringList FillProcessorsFromFile(const ChartFiles& files);

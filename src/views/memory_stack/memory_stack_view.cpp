@@ -65,7 +65,9 @@ void TMemStackFm::RefreshStack() {
         return;
     }
     const QSignalBlocker silence(processList_);
-    FillLiveProcesses(*processList_, machine);
+    processList_->clear();
+    processList_->addItems(FillLiveProcesses(machine));
+    processList_->lineEdit()->selectAll();
     ShowProcessStack(processList_->currentText().toInt());
 }
 
