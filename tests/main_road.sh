@@ -59,6 +59,10 @@ begin
 end.
 PROGRAM
 
+# For the sanitizer build: the desktop bus library, which Qt loads, never frees one block.
+echo "leak:libdbus-1.so" >known-leaks
+export LSAN_OPTIONS=suppressions=$folder/known-leaks
+
 start_desktop
 "$program" &
 vorlan=$!
