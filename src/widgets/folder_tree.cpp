@@ -2,41 +2,53 @@
 
 #include "widgets/text_conversion.h"
 
-#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace vorlan {
 
-FolderTree::FolderTree(QWidget* parent) : QTreeView(parent), folders_(new QFileSystemModel(this)) {
-    folders_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    setModel(folders_);
+FolderTree::FolderTree(QWidget* parent) : QTreeView(parent) {
+    folders_.setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    folders_.setIconProvider(&icons_);
+    setModel(&folders_);
     setHeaderHidden(true);
-    for (int column = 1; column < folders_->columnCount(); ++column)
+    for (int column = 1; column < folders_.columnCount(); ++column)
         hideColumn(column);
     header()->setStretchLastSection(false);
     header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
 
-    // The folders above the chosen one are read in the background, and push it out of sight as they arrive.
-    connect(folders_, &QFileSystemModel::layoutChanged, this, [this] {
-        if (!hasFocus() || !underMouse())
-            scrollTo(currentIndex(), PositionAtCenter);
+    connect(&folders_, &QFileSystemModel::layoutChanged, this, [this] {
+        if (keepChosenInSight_)
+            ScrollToChosen();
     });
+    const auto leaveViewToUser = [this] { keepChosenInSight_ = false; };
+    connect(this, &QTreeView::expanded, this, leaveViewToUser);
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, leaveViewToUser);
 }
 
 void FolderTree::Choose(const std::filesystem::path& folder) {
     const QString path = QDir::cleanPath(PathText(folder));
-    folders_->setRootPath(path);
-    const QModelIndex index = folders_->index(path);
+    folders_.setRootPath(QDir::rootPath()); // the model sorts only what lies below its root path
+    const QModelIndex index = folders_.index(path);
     setCurrentIndex(index);
     expand(index);
-    scrollTo(index, PositionAtCenter);
+    ScrollToChosen();
+    keepChosenInSight_ = true;
     SetChosen(path);
 }
 
 void FolderTree::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTreeView::currentChanged(current, previous);
+    keepChosenInSight_ = false;
     if (current.isValid())
-        SetChosen(folders_->filePath(current));
+        SetChosen(folders_.filePath(current));
+}
+
+void FolderTree::ScrollToChosen() {
+    scrollTo(currentIndex(), PositionAtCenter);
+    // That has centred the whole column sideways, which is as wide as the longest name anywhere in the tree.
+    QScrollBar* sideways = horizontalScrollBar();
+    sideways->setValue(sideways->value() + visualRect(currentIndex()).left() - viewport()->width() / 2);
 }
 
 void FolderTree::SetChosen(const QString& path) {

@@ -1,11 +1,11 @@
 // A tree of the file system's folders, from which one is chosen.
 #pragma once
 
+#include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QTreeView>
 
 #include <filesystem>
-
-class QFileSystemModel;
 
 namespace vorlan {
 
@@ -26,10 +26,14 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void ScrollToChosen();
     void SetChosen(const QString& path);
 
-    QFileSystemModel* folders_;
+    QFileIconProvider icons_; // must outlive the model, whose thread uses it
+    QFileSystemModel folders_;
     std::filesystem::path chosen_;
+    /// The folders around the chosen one are read in the background, and would push it away as they arrive.
+    bool keepChosenInSight_ = false;
 };
 
 } // namespace vorlan

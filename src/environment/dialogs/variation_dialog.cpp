@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vorlan {
@@ -43,7 +44,8 @@ void TVary::ShowVariation(bool on) {
     seedLabel_->setEnabled(on);
     seedEdit_->setEnabled(on);
     if (on) {
-        OfferForTyping(*seedEdit_);
+        // Later, because an arrow key moves the focus to the radio button after it has chosen it.
+        QTimer::singleShot(0, seedEdit_, [this] { OfferForTyping(*seedEdit_); });
     } else {
         seedEdit_->clear();
         VarOff->setFocus();
