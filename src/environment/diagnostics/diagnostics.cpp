@@ -95,7 +95,7 @@ void Diagnostics::DumpStackClick() {
 
 const Machine& Diagnostics::RunningMachine() const {
     if (!session_.machine)
-        throw Error("No program has been run.");
+        throw Error("No run is in progress.");
     return *session_.machine;
 }
 
