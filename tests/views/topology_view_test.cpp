@@ -76,6 +76,15 @@ TEST_F(TopologyView, SwitchesViewsWithinTheRunThatItWasLoadedFrom) {
     EXPECT_EQ(view.Layout().nodes.at(3).text, "3");
 }
 
+TEST_F(TopologyView, OpensWithTheFirstNodeInSight) {
+    for (const auto [kind, n] : {Topology{MESH3, 3}, {FULLCONNECT, 512}, {LINE, 513}}) {
+        Open(kind, n);
+        const QRect shown(QPoint(box.horizontalScrollBar()->value(), box.verticalScrollBar()->value()),
+                          box.viewport()->size());
+        EXPECT_TRUE(shown.contains(view.Layout().nodes.front().box)) << n;
+    }
+}
+
 TEST_F(TopologyView, ShrinksToASmallDrawingAndNeverGrows) {
     for (const auto [kind, n] : {Topology{STAR, 3}, {MESH3, 2}}) {
         Open(kind, n);

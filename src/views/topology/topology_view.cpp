@@ -8,6 +8,8 @@
 #include <QBoxLayout>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QShowEvent>
+#include <QtMath>
 
 namespace vorlan {
 namespace {
@@ -17,16 +19,19 @@ constexpr int FontHeight = 10;
 constexpr int ToolBarHeight = 29;
 constexpr int ToolBarMargin = 4;
 constexpr int ViewButtonWidth = 120;
-constexpr int MemoHeight = 59;
+/// Down to the diameter.
+constexpr int MemoLines = 5;
+constexpr int MemoMargin = 1;
 constexpr QColor MemoColour(255, 255, 189);
 
 QPlainTextEdit* CreateMemo(QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setObjectName("Memo1");
     memo->setReadOnly(true);
-    memo->setFixedHeight(MemoHeight);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memo->document()->setDocumentMargin(2);
+    memo->document()->setDocumentMargin(MemoMargin);
+    const int lineHeight = qCeil(QFontMetricsF(memo->font()).height());
+    memo->setFixedHeight(MemoLines * lineHeight + 2 * (MemoMargin + memo->frameWidth()));
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Base, MemoColour);
     palette.setColor(QPalette::Text, Black);
@@ -37,11 +42,12 @@ QPlainTextEdit* CreateMemo(QWidget* parent) {
 } // namespace
 
 TTopologyFm::TTopologyFm(const ChartFiles& files, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "TopologyFm", {}, {.centred = true}), files_(files),
-      DescriptionMemo(CreateMemo(this)), ScrollBox(new DrawingBox(this)) {
+    : ToolWindow(mainWindow, "TopologyFm", {}, {.centred = true}), files_(files) {
     QFont smallFont = font();
     smallFont.setPixelSize(FontHeight);
     setFont(smallFont);
+    DescriptionMemo = CreateMemo(this);
+    ScrollBox = new DrawingBox(this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
@@ -104,6 +110,14 @@ void TTopologyFm::LoadChannelMatrix() {
 void TTopologyFm::DescribeTopology() {
     summary_ = ReadGeneralData(files_);
     ShowTopology();
+    RevealFirstNode();
+}
+
+// The scroll box knows its size only once the window shows.
+void TTopologyFm::showEvent(QShowEvent* event) {
+    ToolWindow::showEvent(event);
+    if (!event->spontaneous())
+        RevealFirstNode();
 }
 
 void TTopologyFm::ShowTopology() {
@@ -124,8 +138,14 @@ void TTopologyFm::ShrinkToDrawing() {
     // Shrinking to no drawing at all would leave no room to read the description.
     if (layout_.size.isEmpty() || isMaximized())
         return;
-    const QSize above(0, ToolBarHeight + MemoHeight);
+    const QSize above(0, ToolBarHeight + DescriptionMemo->height());
     resize(ScrollBox->SizeToFit(size() - above) + above);
+}
+
+// The top-left corner of a large circle or 3-D mesh is empty.
+void TTopologyFm::RevealFirstNode() {
+    if (!layout_.nodes.empty())
+        ScrollBox->Reveal(layout_.nodes.front().box);
 }
 
 void TTopologyFm::PaintBox1MouseDown(QPoint point) {

@@ -35,10 +35,14 @@ public:
     const NodeAssignment& Assignment() const { return assignment_; }
     const ChannelMatrix& Channels() const { return channels_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* CreateToolBar();
     void ShowTopology();
     void ShrinkToDrawing();
+    void RevealFirstNode();
     void PaintBox1MouseDown(QPoint point);
     void SetHighlighting(Drawing highlighting);
 
@@ -51,8 +55,8 @@ private:
     Drawing highlighting_;
 
     QRadioButton* ProcessorView1 = nullptr;
-    QPlainTextEdit* DescriptionMemo;
-    DrawingBox* ScrollBox;
+    QPlainTextEdit* DescriptionMemo = nullptr;
+    DrawingBox* ScrollBox = nullptr;
 };
 
 } // namespace vorlan

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace vorlan {
 namespace {
 
@@ -86,6 +88,7 @@ void Canvas::Paint(const figure::Label& label) {
         box.translate(-box.width(), 0);
     else if (label.anchor == Centre)
         box.moveTopLeft(CentredAt(label.position, box.size()));
+    box.moveLeft(std::max(0, std::min(box.left(), width_ - box.width())));
     painter_.fillRect(box, White);
     UseTools(Black, Qt::NoBrush);
     painter_.drawText(box, PlainText | Qt::TextDontClip, label.text);

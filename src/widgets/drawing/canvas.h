@@ -10,8 +10,10 @@ namespace vorlan {
 
 class Canvas {
 public:
-    /// The painter and the exposed rectangle both use the drawing's coordinates.
-    Canvas(QPainter& painter, QRect exposed) : painter_(painter), exposed_(exposed) {}
+    /// The painter and the exposed rectangle both use the drawing's coordinates. Nothing right of `width` can
+    /// be scrolled into view.
+    Canvas(QPainter& painter, QRect exposed, int width)
+        : painter_(painter), exposed_(exposed), width_(width) {}
 
     QRect Exposed() const { return exposed_; }
     void Paint(const Drawing& drawing);
@@ -30,6 +32,7 @@ private:
 
     QPainter& painter_;
     QRect exposed_;
+    int width_;
 };
 
 } // namespace vorlan

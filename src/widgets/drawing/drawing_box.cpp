@@ -15,6 +15,10 @@ void SetRange(QScrollBar& bar, int whole, int shown) {
     bar.setSingleStep(ScrollStep);
 }
 
+void RevealAlong(QScrollBar& bar, int low, int high) {
+    bar.setValue(high < bar.pageStep() ? 0 : (low + high - bar.pageStep()) / 2);
+}
+
 } // namespace
 
 DrawingBox::DrawingBox(QWidget* parent) : QAbstractScrollArea(parent) {
@@ -27,6 +31,11 @@ void DrawingBox::SetDrawingSize(QSize size) {
     drawingSize_ = size;
     UpdateScrollBars();
     viewport()->update();
+}
+
+void DrawingBox::Reveal(const QRect& part) {
+    RevealAlong(*horizontalScrollBar(), part.left(), part.right());
+    RevealAlong(*verticalScrollBar(), part.top(), part.bottom());
 }
 
 QSize DrawingBox::SizeToFit(QSize room) const {
@@ -46,7 +55,8 @@ void DrawingBox::paintEvent(QPaintEvent* event) {
     painter.fillRect(event->rect(), White);
     painter.setFont(font());
     painter.translate(-ScrolledBy());
-    Canvas canvas(painter, event->rect().translated(ScrolledBy()));
+    Canvas canvas(painter, event->rect().translated(ScrolledBy()),
+                  std::max(drawingSize_.width(), viewport()->width()));
     paint_(canvas);
 }
 

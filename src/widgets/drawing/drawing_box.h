@@ -19,9 +19,10 @@ public:
     /// `paint` is called whenever a part of the drawing is exposed.
     void SetPainter(std::function<void(Canvas&)> paint) { paint_ = std::move(paint); }
 
-    QSize DrawingSize() const { return drawingSize_; }
     /// Sets how far one can scroll, and has the drawing painted anew.
     void SetDrawingSize(QSize size);
+    /// Scrolls back to the start if this part can be seen from there, and otherwise brings it to the middle.
+    void Reveal(const QRect& part);
 
     /// The smallest size that shows as much of the drawing as a box of the size `room` would.
     QSize SizeToFit(QSize room) const;

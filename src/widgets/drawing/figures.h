@@ -50,7 +50,7 @@ struct TextBox {
     bool operator==(const TextBox&) const = default;
 };
 
-/// A text on white.
+/// A text on white. It moves sideways where the edge of the drawing would cut it off.
 struct Label {
     /// Which point of the text lies at the position.
     enum class Anchor { TopLeft, TopRight, Centre };
