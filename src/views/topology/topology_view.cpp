@@ -46,13 +46,14 @@ TTopologyFm::TTopologyFm(const ChartFiles& files, QWidget* mainWindow)
     QFont smallFont = font();
     smallFont.setPixelSize(FontHeight);
     setFont(smallFont);
+    QWidget* toolBar = CreateToolBar();
     DescriptionMemo = CreateMemo(this);
     ScrollBox = new DrawingBox(this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
     column->setSpacing(0);
-    column->addWidget(CreateToolBar());
+    column->addWidget(toolBar);
     column->addWidget(DescriptionMemo);
     column->addWidget(ScrollBox, 1);
     resize(WindowSize);
