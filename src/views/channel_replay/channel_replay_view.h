@@ -23,8 +23,6 @@ public:
     /// Reads the channel files, and starts the replay from their beginning.
     void RefreshChannelLists();
 
-    const ChannelReplay& Replay() const { return replay_; }
-
 private:
     QLayout* CreateControls();
     void NextBtnClick();

@@ -32,8 +32,6 @@ public:
     void DescribeTopology();
 
     const TopologyLayout& Layout() const { return layout_; }
-    const NodeAssignment& Assignment() const { return assignment_; }
-    const ChannelMatrix& Channels() const { return channels_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
