@@ -1,5 +1,4 @@
 #include "environment/diagnostics/dumps.h"
-
 #include "simulator/machine/frame.h"
 
 #include <gmock/gmock.h>
