@@ -1,7 +1,5 @@
 #include "simulator/machine/free_storage.h"
 
-#include "compiler/program_tables.h"
-
 #include <algorithm>
 
 namespace vorlan {
@@ -39,9 +37,9 @@ int32_t HoleIndex::FirstFit(int32_t size) const {
     return entry;
 }
 
-std::optional<int32_t> HoleIndex::LastBelow(int32_t address) const {
+int32_t HoleIndex::LastBelow(int32_t address) const {
     if (Largest() == 0)
-        return std::nullopt;
+        return NoHole;
     // Go left, climbing at the edge of each group, to an entry with a hole under it; then descend, keeping
     // right.
     size_t level = 0;
@@ -54,7 +52,7 @@ std::optional<int32_t> HoleIndex::LastBelow(int32_t address) const {
         --entry;
     }
     if (entry < 0)
-        return std::nullopt;
+        return NoHole;
     while (level-- > 0) {
         entry = entry * Fanout + Fanout - 1;
         while (levels_[level][entry] == 0)
@@ -63,18 +61,10 @@ std::optional<int32_t> HoleIndex::LastBelow(int32_t address) const {
     return entry;
 }
 
-std::optional<int32_t> FreeBlockList::AllocStorage(int64_t n) {
-    if (n > holes_.Largest()) {
-        if (n > StackSize - top_)
-            return std::nullopt;
-        const int32_t start = top_;
-        top_ += static_cast<int32_t>(n);
-        return start;
-    }
-    const auto taken = static_cast<int32_t>(n);
-    const int32_t start = holes_.FirstFit(taken);
-    if (const int32_t rest = holes_.SizeAt(start) - taken; rest > 0)
-        holes_.Set(start + taken, rest);
+int32_t FreeBlockList::TakeFromHole(int32_t n) {
+    const int32_t start = holes_.FirstFit(n);
+    if (const int32_t rest = holes_.SizeAt(start) - n; rest > 0)
+        holes_.Set(start + n, rest);
     holes_.Set(start, 0);
     return start;
 }
@@ -85,13 +75,13 @@ bool FreeBlockList::FreeStorage(int32_t start, int32_t n) {
     const int32_t end = start + n;
 
     bool joinsHoleBelow = false;
-    if (const std::optional<int32_t> below = holes_.LastBelow(end)) {
-        const int32_t belowEnd = *below + holes_.SizeAt(*below);
+    if (const int32_t below = holes_.LastBelow(end); below != HoleIndex::NoHole) {
+        const int32_t belowEnd = below + holes_.SizeAt(below);
         if (belowEnd > start)
             return false;
         joinsHoleBelow = belowEnd == start;
         if (joinsHoleBelow)
-            start = *below;
+            start = below;
     }
 
     if (end == top_) {

@@ -1,10 +1,12 @@
 // The free words of the machine's memory. Programs can see addresses, so allocation is strictly first fit.
 #pragma once
 
+#include "compiler/program_tables.h"
 #include "simulator/machine/zeroed_array.h"
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vorlan {
@@ -12,6 +14,8 @@ namespace vorlan {
 /// The size of the hole that starts at each address, under a tree of maxima.
 class HoleIndex {
 public:
+    static constexpr int32_t NoHole = -1;
+
     HoleIndex();
 
     int32_t SizeAt(int32_t start) const { return levels_.front()[start]; }
@@ -20,8 +24,8 @@ public:
     void Set(int32_t start, int32_t size);
     /// The lowest hole of at least that size, which must not exceed Largest().
     int32_t FirstFit(int32_t size) const;
-    /// The start of the last hole that starts below the address.
-    std::optional<int32_t> LastBelow(int32_t address) const;
+    /// The start of the last hole that starts below the address, or NoHole.
+    int32_t LastBelow(int32_t address) const;
 
 private:
     static constexpr int32_t Fanout = 16;
@@ -34,11 +38,20 @@ public:
     explicit FreeBlockList(int32_t firstFree) : top_(firstFree) {}
 
     /// The first of n words, n at least 1; nothing when no free block is large enough.
-    std::optional<int32_t> AllocStorage(int64_t n);
+    std::optional<int32_t> AllocStorage(int64_t n) {
+        if (n <= holes_.Largest())
+            return TakeFromHole(static_cast<int32_t>(n));
+        if (n > StackSize - top_)
+            return std::nullopt;
+        return std::exchange(top_, top_ + static_cast<int32_t>(n));
+    }
+
     /// Refuses, with false, words that lie outside the memory or are free already.
     [[nodiscard]] bool FreeStorage(int32_t start, int32_t n);
 
 private:
+    int32_t TakeFromHole(int32_t n);
+
     // All words from top_ on are free. Calls and returns mostly just move it, and leave the index alone.
     int32_t top_;
     HoleIndex holes_; // below top_; they touch neither it nor each other

@@ -2,45 +2,9 @@
 
 #include "platform/arithmetic.h"
 
-#include <bit>
-
 namespace vorlan {
 
-void SegmentNode::MarkStart(int32_t start) {
-    if (const int first = std::countr_one(starts_); first < Capacity) {
-        segments_[first].start = start;
-        starts_ |= 1U << first;
-    }
-}
-
-void SegmentNode::MarkEnd(int32_t end) {
-    if (const int first = std::countr_one(ends_); first < Capacity) {
-        segments_[first].end = end;
-        ends_ |= 1U << first;
-    }
-}
-
-void SegmentNode::DropLast() {
-    if (starts_ == 0)
-        return;
-    const uint32_t last = std::bit_floor(starts_);
-    segments_[std::countr_zero(last)] = {};
-    starts_ &= ~last;
-    ends_ &= ~last;
-}
-
-int32_t SegmentList::IndexOf(int32_t process) const {
-    return process >= 0 && process < std::ssize(indexes_) ? indexes_[process] : -1;
-}
-
-SegmentNode* SegmentList::Find(int32_t process) {
-    const int32_t index = IndexOf(process);
-    return index < 0 ? nullptr : &nodes_[index];
-}
-
-SegmentNode& SegmentList::FindOrAdd(int32_t process) {
-    if (SegmentNode* const node = Find(process))
-        return *node;
+SegmentNode& SegmentList::Add(int32_t process) {
     if (process >= std::ssize(indexes_))
         indexes_.resize(process + 1, -1);
     indexes_[process] = static_cast<int32_t>(nodes_.size());
