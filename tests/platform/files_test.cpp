@@ -1,0 +1,89 @@
+#include "platform/error.h"
+#include "platform/input_file.h"
+#include "platform/output_file.h"
+#include "support/folders.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+
+namespace vorlan::test {
+namespace {
+
+auto FailsWith(const char* message) {
+    return testing::ThrowsMessage<FileError>(testing::StrEq(message));
+}
+
+struct Files : testing::Test {
+    ScratchFolder folder;
+    std::filesystem::path path = folder / "file";
+};
+
+TEST_F(Files, CreateReplacesAndAppendAdds) {
+    WriteFile(path, "an older and longer text");
+    OutputFile file;
+    file.Create(path);
+    file.WriteInt(-12);
+    file.WriteLine(" a");
+    file.Append(path);
+    file.WriteLine();
+    file.Close();
+    EXPECT_EQ(ReadFile(path), "-12 a\r\n\r\n");
+}
+
+TEST_F(Files, LinesEndWithCrLfOrLf) {
+    // The first line end straddles two fillings of the buffer.
+    const std::string longLine(64 * 1024 - 1, 'x');
+    WriteFile(path, longLine + "\r\nab\n\r\nlast");
+    InputFile file(path);
+    EXPECT_EQ(file.ReadLine(), longLine);
+    EXPECT_EQ(file.ReadChar(), 'a');
+    EXPECT_FALSE(file.Eoln());
+    EXPECT_EQ(file.ReadLine(), "b");
+    EXPECT_TRUE(file.Eoln());
+    EXPECT_EQ(file.ReadLine(), "");
+    EXPECT_EQ(file.ReadLine(), "last");
+    EXPECT_TRUE(file.Eof());
+    EXPECT_THROW(file.ReadChar(), FileError);
+}
+
+TEST_F(Files, NumbersAreReadAcrossLinesAndAre0AtTheEnd) {
+    WriteFile(path, " 12\r\n\r\n\t-2.5E1 x7 \n");
+    InputFile file(path);
+    EXPECT_EQ(file.ReadInt(), 12);
+    EXPECT_EQ(file.ReadReal(), -25);
+    EXPECT_THROW(file.ReadInt(), ConversionError);
+    EXPECT_EQ(file.ReadInt(), 0);
+    EXPECT_EQ(file.ReadReal(), 0);
+}
+
+TEST_F(Files, ARecordCutShortIsNotRead) {
+    WriteFile(path, "a\r\nde");
+    InputFile file(path);
+    std::array<char, 3> record{};
+    EXPECT_TRUE(file.ReadRecord(record));
+    EXPECT_THAT(record, testing::ElementsAre('a', '\r', '\n'));
+    EXPECT_FALSE(file.ReadRecord(record));
+}
+
+TEST_F(Files, AFailureNamesItsCause) {
+    EXPECT_THAT([&] { ReadFile(path); }, FailsWith("File not found"));
+    EXPECT_THAT([&] { OutputFile().Append(path); }, FailsWith("File not found"));
+    EXPECT_THAT([&] { WriteFile(folder.Path(), "x"); }, FailsWith("File access denied"));
+    EXPECT_THAT([&] { ReadFile("/dev/zero"); }, FailsWith("File access denied"));
+}
+
+TEST_F(Files, AFullDiskIsReportedAndTheFileCanBeUsedAgain) {
+    OutputFile file;
+    file.Create("/dev/full");
+    file.Write("lost");
+    EXPECT_THAT([&] { file.Close(); }, FailsWith("Disk full"));
+    EXPECT_FALSE(file.IsOpen());
+    file.Create(path);
+    file.Write("kept");
+    file.Close();
+    EXPECT_EQ(ReadFile(path), "kept");
+}
+
+} // namespace
+} // namespace vorlan::test
