@@ -1,0 +1,10 @@
+# Writes the sections of the help's last chapter: one for each of the EXAMPLES, into the file APPENDIX.
+set(sections "")
+foreach(example IN LISTS EXAMPLES)
+    cmake_path(GET example STEM name)
+    file(READ ${example} text)
+    string(STRIP "${text}" text)
+    string(REPLACE "\n" "\n\\c " text "${text}")
+    string(APPEND sections "\\H{${name}} ${name}.vln\n\n\\c ${text}\n\n")
+endforeach()
+file(WRITE ${APPENDIX} "${sections}")
