@@ -1,6 +1,7 @@
 #include "views/stepping_chart.h"
 
 #include "platform/arithmetic.h"
+#include "widgets/chart/upward_scroll_bar.h"
 
 #include <QGridLayout>
 #include <QScrollBar>
@@ -8,8 +9,7 @@
 namespace vorlan {
 namespace {
 
-QScrollBar* NewScrollBar(Qt::Orientation orientation, const char* objectName) {
-    auto* bar = new QScrollBar(orientation);
+QScrollBar* Prepared(QScrollBar* bar, const char* objectName) {
     bar->setObjectName(objectName);
     bar->setRange(0, 0);
     bar->setFocusPolicy(Qt::StrongFocus);
@@ -35,8 +35,8 @@ SteppingAxis ProcessorAxis(int processorsUsed) {
 
 SteppingChart::SteppingChart(QWidget& window, const char* chartName, ChartStyle style, QWidget* legendStrip)
     : QWidget(&window), chart_(new ChartControl(chartName, std::move(style))),
-      timeBar_(NewScrollBar(Qt::Horizontal, "ScrollBar1")),
-      rowBar_(NewScrollBar(Qt::Vertical, "ScrollBar2")) {
+      timeBar_(Prepared(new QScrollBar(Qt::Horizontal), "ScrollBar1")),
+      rowBar_(Prepared(new UpwardScrollBar, "ScrollBar2")) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});
     grid->setSpacing(0);

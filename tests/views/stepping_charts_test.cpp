@@ -95,10 +95,10 @@ TEST_F(ActivityChart, ScrollsByStepsAndTheLegendFollowsTheRows) {
 
     Press(timeBar, Qt::Key_End); // 40.6 steps
     EXPECT_EQ(chart.Window(Axis::Bottom), (AxisWindow{2050, 3050}));
-    Press(rowBar, Qt::Key_Down, 6);
+    Press(rowBar, Qt::Key_Up, 6);
     EXPECT_EQ(chart.Window(Axis::Left), (AxisWindow{5, 16}));
     EXPECT_EQ(chart.FirstLegendEntry(), 6);
-    Press(rowBar, Qt::Key_Down, 10); // the last position that moves the legend is 9
+    Press(rowBar, Qt::Key_Up, 10); // the last position that moves the legend is 9
     EXPECT_EQ(chart.FirstLegendEntry(), 10);
 
     Load(12);

@@ -21,8 +21,6 @@ void UpwardScrollBar::ReverseAction(int action) {
     case SliderSingleStepSub: setSliderPosition(value() + singleStep()); break;
     case SliderPageStepAdd: setSliderPosition(value() - pageStep()); break;
     case SliderPageStepSub: setSliderPosition(value() + pageStep()); break;
-    case SliderToMinimum: setSliderPosition(maximum()); break;
-    case SliderToMaximum: setSliderPosition(minimum()); break;
     default: break;
     }
 }
