@@ -22,6 +22,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # Aggregates are initialised by field name, leaving the rest at their defaults; and GCC 12 reports
     # overlaps that cannot happen in "literal" + std::string.
     add_compile_options(-Wno-missing-field-initializers -Wno-restrict)
+else()
+    add_compile_options(-Wno-missing-field-initializers)
 endif()
 
 if(VORLAN_SANITIZE)
@@ -29,4 +31,9 @@ if(VORLAN_SANITIZE)
                         -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+endif()
+
+if(VORLAN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
 endif()
