@@ -10,6 +10,11 @@ QRectF AtLeastOnePixel(const QRectF& rectangle) {
     return {rectangle.topLeft(), rectangle.size().expandedTo({1, 1})};
 }
 
+bool IsInside(QPointF pixel, const QRectF& area) {
+    return pixel.x() >= area.left() && pixel.x() <= area.right() && pixel.y() >= area.top() &&
+           pixel.y() <= area.bottom();
+}
+
 QPointF Clamped(QPointF pixel, const QRectF& area) {
     return {std::clamp(pixel.x(), area.left(), area.right()),
             std::clamp(pixel.y(), area.top(), area.bottom())};
@@ -17,14 +22,14 @@ QPointF Clamped(QPointF pixel, const QRectF& area) {
 
 /// Draws the end back along its line until its x is between the edges; the other end is not beyond the same
 /// edge. Measuring from the other end keeps the result exact, however far out this one lay.
-QPointF CutInX(QPointF end, QPointF otherEnd, double lowEdge, double highEdge) {
+constexpr QPointF CutInX(QPointF end, QPointF otherEnd, double lowEdge, double highEdge) {
     const double x = std::clamp(end.x(), lowEdge, highEdge);
     if (x == end.x())
         return end;
     return {x, std::lerp(otherEnd.y(), end.y(), (x - otherEnd.x()) / (end.x() - otherEnd.x()))};
 }
 
-QPointF CutInY(QPointF end, QPointF otherEnd, double lowEdge, double highEdge) {
+constexpr QPointF CutInY(QPointF end, QPointF otherEnd, double lowEdge, double highEdge) {
     return CutInX(end.transposed(), otherEnd.transposed(), lowEdge, highEdge).transposed();
 }
 
@@ -49,6 +54,9 @@ bool PlotFrame::MissesArea(QPointF pixel, QPointF otherPixel) const {
 std::optional<QLineF> PlotFrame::VisibleLine(QPointF from, QPointF to) const {
     QPointF start = ToPixel(from);
     QPointF end = ToPixel(to);
+    // Most lines of a crowded chart need no cutting.
+    if (IsInside(start, area_) && IsInside(end, area_))
+        return QLineF(start, end);
     if (MissesArea(start, end))
         return std::nullopt;
     start = CutInX(start, end, area_.left(), area_.right());
