@@ -10,10 +10,6 @@
 namespace vorlan::bench {
 namespace {
 
-int64_t Itself(int64_t size) {
-    return size;
-}
-
 int64_t PrimesUpTo(int64_t size) {
     int64_t count = 0;
     for (int64_t candidate = 2; candidate <= size; ++candidate) {
@@ -51,6 +47,10 @@ Scale ScaleFromArguments(int argc, char** argv) {
     return argc > 1 && std::string(argv[1]) == "--small" ? Scale::small : Scale::full;
 }
 
+int64_t Itself(int64_t size) {
+    return size;
+}
+
 std::filesystem::path Workload::File(const std::string& extension) const {
     return test::SourceRoot() / "bench" / "programs" / (name + extension);
 }
@@ -68,14 +68,24 @@ void Workload::CheckAnswer(const std::string& printed) const {
         throw Error(name + " gave " + printed + " instead of " + expected);
 }
 
+// clang-format off
 Workloads::Workloads(Scale scale)
-    : sieve{"sieve", Size(scale, 1000, 500'000), PrimesUpTo}, fibonacci{"fibonacci", Size(scale, 12, 33),
-                                                                        Fibonacci},
-      matrix{"matrix", Size(scale, 10, 300), SumUpTo}, workInOne{"work_in_one", Size(scale, 8, 40'000),
-                                                                 SumOfRemainders},
-      workInMany{"work_in_many", workInOne.size, SumOfRemainders}, queue{"queue", Size(scale, 256, 262'144),
-                                                                         Itself},
-      processes{"processes", Size(scale, 40, 9996), Itself}, heap{"heap", Size(scale, 400, 160'000), Itself},
-      ring{"ring", Size(scale, 4, 2000), Itself}, lines{"lines", Size(scale, 10, 3999), Itself} {}
+    : sieve{"sieve", Size(scale, 1000, 500'000), PrimesUpTo},
+      fibonacci{"fibonacci", Size(scale, 12, 33), Fibonacci},
+      matrix{"matrix", Size(scale, 10, 300), SumUpTo},
+      workInOne{"work_in_one", Size(scale, 8, 40'000), SumOfRemainders},
+      workInMany{"work_in_many", workInOne.size, SumOfRemainders},
+      queue{"queue", Size(scale, 256, 262'144), Itself},
+      processes{"processes", Size(scale, 40, 9996), Itself},
+      heap{"heap", Size(scale, 400, 160'000), Itself},
+      ring{"ring", Size(scale, 4, 2000), Itself},
+      lines{"lines", Size(scale, 10, 3999), Itself},
+      crowd{"crowd", Size(scale, 40, 9999), Itself},
+      viewedRing{"ring", Size(scale, 4, 1563), Itself}, // 64 times as many messages
+      scatter{"scatter", viewedRing.size, Itself},
+      writes{"writes", Size(scale, 40, 100'000), Itself},
+      accesses{"accesses", Size(scale, 400, 200'000), Itself},
+      machine{"machine", Size(scale, 1, 4), Itself} {}
+// clang-format on
 
 } // namespace vorlan::bench

@@ -12,6 +12,9 @@ enum class Scale { small, full };
 
 Scale ScaleFromArguments(int argc, char** argv);
 
+/// The answer of a program that prints its own size.
+int64_t Itself(int64_t size);
+
 struct Workload {
     std::string name; // of its file in programs/
     int32_t size;
@@ -29,6 +32,8 @@ struct Workloads {
     explicit Workloads(Scale scale);
 
     Workload sieve, fibonacci, matrix, workInOne, workInMany, queue, processes, heap, ring, lines;
+    /// The runs that fill the views.
+    Workload crowd, viewedRing, scatter, writes, accesses, machine;
 };
 
 } // namespace vorlan::bench
