@@ -104,16 +104,6 @@ void EndVarBlock(Execution& ex) {
     Return(ex);
 }
 
-// The call has cleared the display above the callee's level; the static links lead back to those frames.
-void UpdateDisplay(Execution& ex, int32_t calleeLevel, int32_t callerLevel) {
-    ProcessRecord& process = ex.Process();
-    int32_t frame = process.b;
-    for (int32_t level = callerLevel; level > calleeLevel; --level) {
-        process.display[level] = Execution::Address(frame, FrameHeaderSize);
-        frame = ex.machine.Stack[frame + FrameStaticLink];
-    }
-}
-
 void LeaveFrame(Execution& ex, int32_t frame) {
     int32_t& users = ex.machine.Stack[frame + FrameShareCount];
     if (users > 1)

@@ -33,7 +33,6 @@ void ExecuteInstruction(Execution& ex, const Instruction& instruction) {
     case exitproc: return ExitProcedure(ex);
     case exitfunc: return ExitFunction(ex);
     case endvarblock: return EndVarBlock(ex);
-    case updatedisplay: return UpdateDisplay(ex, x, y);
     case stdfunc: return CallStandardFunction(ex, static_cast<StandardFunction>(y));
 
     case loadblock: return LoadBlock(ex, y);

@@ -14,7 +14,6 @@ void Call(Execution& ex, int32_t lastParameterOffset);
 void ExitProcedure(Execution& ex);
 void ExitFunction(Execution& ex);
 void EndVarBlock(Execution& ex);
-void UpdateDisplay(Execution& ex, int32_t calleeLevel, int32_t callerLevel);
 /// The process no longer uses the frame. The last one to leave it frees it.
 void LeaveFrame(Execution& ex, int32_t frame);
 

@@ -1,6 +1,7 @@
 #include "simulator/engine/plain_instructions.h"
 
 #include "platform/arithmetic.h"
+#include "simulator/machine/frame.h"
 
 #include <cmath>
 #include <functional>
@@ -48,6 +49,7 @@ public:
         case loadforallindex: LoadForallIndex(Variable(x, y)); break;
         case deref: Deref(y == 1); break;
         case index: Index(execution_.tables.atab[y]); break;
+        case updatedisplay: UpdateDisplay(x, y); break;
         case checklocal: CheckArgument(); break;
         case store: Store(y == 1); break;
         case storeinttoreal:
@@ -180,6 +182,17 @@ private:
             return;
         --t_;
         stack_[t_] = Wrap(stack_[t_] + (int64_t{i} - array.LOW1) * array.ELSIZE);
+    }
+
+    // A call has cleared the display above the callee's level; the static links lead back to those frames.
+    void UpdateDisplay(int32_t calleeLevel, int32_t callerLevel) {
+        int32_t frame = process_.b;
+        for (int32_t level = callerLevel; level > calleeLevel; --level) {
+            if (!Require(InMemory(frame, FrameHeaderSize), Status::stIllegalReference))
+                return;
+            process_.display[level] = frame;
+            frame = stack_[frame + FrameStaticLink];
+        }
     }
 
     void CheckArgument() {
