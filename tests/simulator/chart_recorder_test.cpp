@@ -39,6 +39,8 @@ TEST(ChartRecorder, OneMessageLeavesItsMarkInEveryFile) {
                             ProcessStateEvent{0, procBlocked, 20}, ProcessStateEvent{1, procRunning, 20},
                             ProcessStateEvent{0, procDelayed, 30}, ProcessStateEvent{1, procTerminated, 30},
                             ProcessStateEvent{0, procRunning, 40}, ProcessStateEvent{0, procTerminated, 45}));
+    EXPECT_THAT(Content(program.session, ChartFile::ProcessEventFile),
+                testing::StartsWith("0 0 -1 0  0.00000000000000E+0000 ONE       \r\n"));
     using enum ProcessEventKind;
     EXPECT_THAT(ReadProcessEvents(charts),
                 ElementsAre(ProcessEvent{creation, 0, -1, 0, 0, "ONE"},

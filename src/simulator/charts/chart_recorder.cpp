@@ -19,6 +19,13 @@ double TruncToTen(double time) {
     return std::trunc(time / 10) * 10;
 }
 
+// In the file a routine's name is trimmed, but the program's keeps its padding.
+std::string EventName(const ProgramTables& tables, const Machine& machine, const ProcessRecord& process) {
+    const std::string& name = RoutineName(tables, machine, process.display[InnermostLevel(process)]);
+    const bool inMainProgram = &name == &tables.ProgramName;
+    return inMainProgram ? name : std::string(Trim(name));
+}
+
 } // namespace
 
 void ChartRecorder::ForgetProgram() {
@@ -169,16 +176,14 @@ void ChartRecorder::RecordState(const ProcessRecord& process, double time) {
 
 void ChartRecorder::RecordProcessEvent(const ProgramTables& tables, const Machine& machine,
                                        const ProcessRecord& process, ProcessEventKind kind, double time) {
-    const int32_t frame = process.display[InnermostLevel(process)];
+    const std::string name = kind == ProcessEventKind::creation ? EventName(tables, machine, process) : "*";
     WriteRecord(Appending(ChartFile::ProcessEventFile),
                 ProcessEvent{.kind = kind,
                              .process = process.id,
                              .parent = process.parent != nullptr ? process.parent->id : -1,
                              .processor = process.processor,
                              .time = kind == ProcessEventKind::runTime ? TruncToTen(time) : time,
-                             .name = kind == ProcessEventKind::creation
-                                         ? Trim(RoutineName(tables, machine, frame))
-                                         : "*"});
+                             .name = name});
 }
 
 void ChartRecorder::RecordAssignment(int32_t processor, int32_t process, double clock) {
