@@ -130,7 +130,7 @@ void MeasureRun(Scale scale, const Run& run, std::vector<View>& views) {
 
 void PrintSlowest(const std::string& what, const Slowest& slowest, double targetMilliseconds) {
     if (!slowest.run.empty())
-        PrintFigure(what + ", slowest on " + slowest.run, slowest.seconds * 1000, "ms", targetMilliseconds);
+        PrintFigure(what + " (worst: " + slowest.run + ")", slowest.seconds * 1000, "ms", targetMilliseconds);
 }
 
 } // namespace
@@ -144,7 +144,7 @@ void MeasureViews(Scale scale, const Workloads& workloads) {
         if (view.opening.run.empty())
             throw Error("No run has offered the view: " + view.title);
         PrintSlowest(view.title + ": open", view.opening, 1000);
-        PrintSlowest(view.title + ": scroll, zoom or Next", view.moving, 50);
+        PrintSlowest(view.title + ": scroll/zoom/Next", view.moving, 50);
     }
 }
 
