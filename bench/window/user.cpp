@@ -107,7 +107,7 @@ double User::SecondsToShow(QWidget& window, const std::function<void()>& action)
 
 void User::RefuseComplaints() {
     for (const test::Box& box : boxes_.Take()) {
-        if (box.kind != test::BoxKind::Message)
+        if (box.look != test::BoxLook::Message)
             throw Error(box.text);
     }
 }

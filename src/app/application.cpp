@@ -21,7 +21,7 @@ Application::Application(const std::filesystem::path& startDir)
       parameterCommands_(session_, dispatcher_, window_.Menu(), arguments_, &window_),
       chartCommands_(session_, dispatcher_, window_.Menu(), arguments_, views_, startDir, &window_) {
     ConnectHelpCommands(window_, startDir);
-    ConnectGuarded(window_.Menu().mcExit, &QAction::triggered, &window_, [this] { mcExitClick(); });
+    window_.Menu().On(window_.Menu().mcExit, [this] { mcExitClick(); });
     connect(&window_, &TVorlan::CloseRequested, window_.Menu().mcExit, &QAction::trigger);
 
     // Without the folder one can still edit and save.

@@ -4,8 +4,10 @@
 #include "widgets/text_conversion.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -17,6 +19,7 @@ namespace {
 
 constexpr QSize InitialSize(489, 245);
 constexpr int FontPixels = 15;
+constexpr std::chrono::milliseconds LongestWaitForScreen(500);
 
 /// Beside the foot of the main window, as far as the screen allows, so that the source stays in view.
 QPoint PlaceBeside(const QWidget& mainWindow, const QSize& size) {
@@ -80,6 +83,18 @@ void TResult::ShowPendingLines() {
     end.movePosition(QTextCursor::End);
     end.insertText(std::exchange(pendingLines_, {}));
     RichEdit1->setTextCursor(end);
+}
+
+void TResult::ShowAtOnce() {
+    if (isVisible())
+        return;
+    show();
+    // A window manager may keep the form off the screen, hence the limit.
+    const QDeadlineTimer deadline(LongestWaitForScreen);
+    while (!windowHandle()->isExposed() && !deadline.hasExpired()) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 QString TResult::Text() {

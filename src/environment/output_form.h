@@ -24,6 +24,9 @@ public:
     void Focus() override;
     void ShowPendingLines();
 
+    /// Shows the form and waits until it is drawn, since nothing is drawn while a program runs.
+    void ShowAtOnce();
+
     QString Text();
     /// Puts the caret at the start.
     void SetText(const QString& text);

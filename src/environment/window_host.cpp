@@ -53,6 +53,8 @@ void WindowHost::UncheckAlarm() {
 
 void WindowHost::EngineEntered() {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // The windows are drawn one last time. Keys and clicks must wait until the program stops.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void WindowHost::EngineLeft() {

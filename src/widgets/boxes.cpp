@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace vorlan {
@@ -50,11 +51,18 @@ int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, cons
     return box.exec();
 }
 
+/// A label wraps only between words, so long words get invisible spaces.
+QString WithBreakableWords(QString text) {
+    static const QRegularExpression PieceOfLongWord(R"((\S{20})(?=\S))");
+    return text.replace(PieceOfLongWord, "\\1\u200B");
+}
+
 QLabel* MakePrompt(const QString& prompt) {
     auto* label = new QLabel;
     label->setTextFormat(Qt::PlainText);
     label->setText(FittedText(prompt));
     if (label->sizeHint().width() > MaxPromptWidth) {
+        label->setText(WithBreakableWords(label->text()));
         label->setWordWrap(true);
         label->setFixedWidth(MaxPromptWidth);
     }

@@ -68,7 +68,7 @@ TEST_F(DebugMenu, ASessionFromTheFirstBreakToTheReset) {
     EXPECT_THAT(boxes.TakeTexts(),
                 ElementsAre(StartsWith("Performance Statistics"), StartsWith("Memory stack cannot")));
     Choose("mcStatus");
-    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Warning, "No status because program is terminated!"}));
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Warning, "No status because program is terminated!"}));
     EXPECT_FALSE(IsShowing(RangeDialog));
 
     Choose("mcReset");

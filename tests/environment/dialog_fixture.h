@@ -85,7 +85,7 @@ protected:
     void ExpectRefusal(const char* dialog, const QStringList& texts, const std::string& message) {
         SCOPED_TRACE(texts.join(", ").toStdString());
         Enter(dialog, texts);
-        EXPECT_THAT(boxes.Take(), testing::ElementsAre(Box{BoxKind::Error, message}));
+        EXPECT_THAT(boxes.Take(), testing::ElementsAre(Box{BoxLook::Error, message}));
         EXPECT_TRUE(IsShowing(dialog));
     }
 

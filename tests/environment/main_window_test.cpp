@@ -86,7 +86,7 @@ TEST_F(MainWindow, LinksAndChannelsAddCommandsThatTheNextProgramDoesNotInherit) 
     for (const char* item : views)
         EXPECT_FALSE(IsOn(item)) << item;
     Choose("mcCStatus");
-    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Error, "File not found"}));
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Error, "File not found"}));
 }
 
 TEST_F(MainWindow, TheKeyOfAnItemInAMenuThatIsOffDoesNothing) {
@@ -125,7 +125,7 @@ TEST_F(MainWindow, ExitAndTheCloseBoxNeverDropTextUnasked) {
 
     boxes.QueueAnswer(Answer::Cancel);
     window.close();
-    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Question, "The text has changed. Save?"}));
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Question, "The text has changed. Save?"}));
     boxes.QueueAnswer(Answer::Yes);
     Press("Alt+X");
     EXPECT_THAT(dialogs.Take(), ElementsAre("SaveDialog1"));
@@ -144,7 +144,7 @@ TEST_F(MainWindow, WorksAsAnEditorWithoutATemporaryFolder) {
     const ScratchFolder other;
     WriteFile(other / "temp", "a file is in the way");
     Application second(other.Path());
-    const Box refusal{BoxKind::Error, "Cannot create " + (other / "temp/").string()};
+    const Box refusal{BoxLook::Error, "Cannot create " + (other / "temp/").string()};
     EXPECT_THAT(boxes.Take(), ElementsAre(refusal));
 
     second.MainWindow().Editor().insertPlainText(HelloProgram);

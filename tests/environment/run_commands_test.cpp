@@ -53,9 +53,9 @@ TEST_F(RunCommandsTest, CompileRunTwiceResetAndChart) {
 
 TEST_F(RunCommandsTest, ACompileThatCannotFinishLeavesTheEditor) {
     Choose("mcCompile");
-    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Error, "You must edit a program first!"}));
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Error, "You must edit a program first!"}));
 
-    const Box stopped{BoxKind::Error, "Possible causes: Misstyped value, Lack of Memory,Program incomplete"};
+    const Box stopped{BoxLook::Error, "Possible causes: Misstyped value, Lack of Memory,Program incomplete"};
     const std::pair<QString, QString> cases[] = {
         {"program p;\nbegin", "\n PROGRAM INCOMPLETE"},
         {"program p;\nvar i: integer;\nbegin\n" + QString("i := 1;\n").repeated(1500) + "end.", ""}};
@@ -74,7 +74,7 @@ TEST_F(RunCommandsTest, InputComesFromTheBoxUntilAFileIsLoaded) {
     Compile(DoublerProgram);
     boxes.QueueInput("21");
     Choose("mcRun");
-    EXPECT_EQ(boxes.Take().at(0), (Box{BoxKind::Input, "n? "}));
+    EXPECT_EQ(boxes.Take().at(0), (Box{BoxLook::Input, "n? "}));
     EXPECT_THAT(Output(), HasSubstr(" 42\n"));
 
     WriteFile(folder / "numbers.in", "4\r\n5\r\n");
@@ -88,8 +88,23 @@ TEST_F(RunCommandsTest, InputComesFromTheBoxUntilAFileIsLoaded) {
     Choose("mcCompile");
     boxes.Take();
     Choose("mcRun");
-    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Input, "n? "}));
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Input, "n? "}));
     EXPECT_EQ(boxes.LastCaption(), "Data Input");
+}
+
+TEST_F(RunCommandsTest, TheFormIsDrawnBeforeTheProgramRuns) {
+    struct PaintWatcher : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            painted |= event->type() == QEvent::Paint;
+            return false;
+        }
+        bool painted = false;
+    } watcher;
+    Child<QPlainTextEdit>(Form(), "RichEdit1").viewport()->installEventFilter(&watcher);
+    Compile(HelloProgram);
+    ClickLine(5); // a break shows no box, whose event loop would draw the form
+    window.Menu().mcRun->trigger();
+    EXPECT_TRUE(watcher.painted);
 }
 
 TEST_F(RunCommandsTest, TheDebuggerKeysWorkFromTheOutputForm) {
@@ -124,7 +139,7 @@ TEST_F(RunCommandsTest, ClosingTheFormResetsARunButNotATextualResult) {
 TEST_F(RunCommandsTest, FileErrorsNeverLockTheEditor) {
     Compile(HelloProgram);
     fs::remove_all(folder / "temp");
-    const Box missing{BoxKind::Error, "File not found"};
+    const Box missing{BoxLook::Error, "File not found"};
     Choose("mcRun");
     EXPECT_THAT(boxes.Take(), ElementsAre(missing));
     EXPECT_EQ(IsOn("mcContinue"), session.machine != nullptr);
@@ -162,7 +177,7 @@ TEST_F(RunCommandsTest, TextualResultsNameTheFormAndItsCommands) {
 
 TEST_F(RunCommandsTest, SavesAndPrintsTheFormsText) {
     Choose("mcPrintLog");
-    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Error, "Execution and Output form is empty!"}));
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Error, "Execution and Output form is empty!"}));
     CompileAndRun(HelloProgram);
     Choose("mcReset");
     Choose("mcGraph");

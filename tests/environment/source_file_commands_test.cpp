@@ -110,7 +110,7 @@ TEST_F(SourceFiles, NewAndOpenDropTheTextOnlyWhenToldTo) {
     for (const auto& [command, question] : commands) {
         boxes.QueueAnswer(Answer::Cancel);
         Choose(command);
-        EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Question, question}));
+        EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Question, question}));
         boxes.QueueAnswer(Answer::Yes);
         Choose(command);
         EXPECT_THAT(dialogs.Take(), ElementsAre("SaveDialog1"));
@@ -156,7 +156,7 @@ TEST_F(SourceFiles, AnOpenThatFailsChangesNothing) {
 
     dialogs.QueueFile("/dev/null");
     Choose("mcOpen");
-    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Error, "File access denied"}));
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Error, "File access denied"}));
     EXPECT_EQ(editor.Text(), HelloProgram);
     EXPECT_EQ(window.windowTitle(), "Vorlan - " + PathText(file));
     EXPECT_TRUE(IsOn("mCharts"));
@@ -164,7 +164,7 @@ TEST_F(SourceFiles, AnOpenThatFailsChangesNothing) {
 
 TEST_F(SourceFiles, PrintsTheSourceAsItIsShown) {
     Choose("mcPrintSource");
-    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Error, "Must edit a program first!"}));
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Error, "Must edit a program first!"}));
     EXPECT_THAT(dialogs.Take(), ElementsAre());
 
     Open("program p;\nbegin end.\nafter");
@@ -176,7 +176,7 @@ TEST_F(SourceFiles, PrintsTheSourceAsItIsShown) {
     EXPECT_THAT(ReadFile(folder / "out.pdf"), testing::StartsWith("%PDF"));
     dialogs.QueuePdf(folder / "missing/out.pdf", "old.vln");
     Choose("mcPrintSource");
-    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxKind::Error, "Printing failed"}));
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Error, "Printing failed"}));
 }
 
 } // namespace

@@ -150,7 +150,7 @@ TEST(MemoryStack, ClosesWithAWarningOnceTheRunIsOver) {
         program.view.RefreshStack();
         EXPECT_FALSE(program.view.isVisible());
         EXPECT_THAT(program.boxes.Take(),
-                    ElementsAre(Box{BoxKind::Warning,
+                    ElementsAre(Box{BoxLook::Warning,
                                     "Memory stack cannot be displayed because program is terminated!"}));
     }
 }

@@ -88,7 +88,7 @@ TEST_F(MetricsView, RefreshReadsAgainAndAFailureKeepsTheFieldsNotYetFilled) {
     std::filesystem::remove(charts.folder / "GenData.tmp");
     view.Present();
     EXPECT_EQ(Text(2), "70.5");
-    const Box notFound{BoxKind::Error, "File not found"};
+    const Box notFound{BoxLook::Error, "File not found"};
     EXPECT_THAT(boxes.Take(), ElementsAre(notFound, notFound));
 }
 

@@ -98,7 +98,7 @@ TEST_F(SavedCharts, NoAddsTheMissingFilesAndYesReplacesAll) {
     boxes.QueueAnswer(Answer::No);
     Perform(Mode::save, {Tree});
     EXPECT_THAT(boxes.Take(),
-                ElementsAre(Box{BoxKind::Warning, "The Process Tree Files already exist. Overwrite?"}));
+                ElementsAre(Box{BoxLook::Warning, "The Process Tree Files already exist. Overwrite?"}));
     EXPECT_EQ(ReadFile(treeFolder / "GenData.tmp"), "old");
     EXPECT_EQ(ReadFile(treeFolder / "ProcNm.tmp"), "ProcNm.tmp");
 
@@ -115,7 +115,7 @@ TEST_F(SavedCharts, AFailedCopyIsReportedAndLeavesTheSavedChartWhole) {
     boxes.QueueAnswer(Answer::Yes);
     Perform(Mode::save, {Tree, Metrics});
     EXPECT_EQ(boxes.Take().back(),
-              (Box{BoxKind::Error, "Cannot copy " + (temp / "ProcNm.tmp").string() + " to " +
+              (Box{BoxLook::Error, "Cannot copy " + (temp / "ProcNm.tmp").string() + " to " +
                                        (treeFolder / "ProcNm.tmp").string() + ": File not found"}));
     EXPECT_EQ(NamesIn(treeFolder), (Names{"GenData.tmp", "ProcNm.tmp"}));
     EXPECT_EQ(ReadFile(treeFolder / "GenData.tmp"), "GenData.tmp");
@@ -164,15 +164,15 @@ TEST_F(SavedCharts, ANewFolderIsMadeInsideTheChosenOneAndNowhereElse) {
         return boxes.Take().back();
     };
     dialog.Prepare(Mode::save);
-    EXPECT_EQ(newFolder("First"), (Box{BoxKind::Input, "New directory name:"}));
+    EXPECT_EQ(newFolder("First"), (Box{BoxLook::Input, "New directory name:"}));
     EXPECT_EQ(ChosenFolder(), start / "First");
 
     const std::string inside = (start / "First/").string();
     for (const std::string& name : {std::string("../Outside"), (start / "Outside").string()})
         EXPECT_EQ(newFolder(ToQString(name)),
-                  (Box{BoxKind::Error, ("Cannot create " + inside).append(name)}));
+                  (Box{BoxLook::Error, ("Cannot create " + inside).append(name)}));
     for (const char* name : {"..", ""})
-        EXPECT_EQ(newFolder(name).kind, BoxKind::Input);
+        EXPECT_EQ(newFolder(name).look, BoxLook::Input);
     EXPECT_EQ(ChosenFolder(), start / "First");
     EXPECT_EQ(NamesIn(start.Path()), Names{"First"});
 

@@ -5,6 +5,7 @@
 #include "widgets/guard.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSlider>
 #include <QTimer>
@@ -27,7 +28,7 @@ TEST(Boxes, AnswersComeBackAndDismissingRefuses) {
     EXPECT_EQ(AskYesNoCancel(nullptr, "Save?"), Answer::No);
     EXPECT_TRUE(AskYesNo(nullptr, "Sure?"));
     EXPECT_EQ(AskText(nullptr, "Data Input", "n & m ="), "12");
-    EXPECT_EQ(log.Take().front(), (Box{BoxKind::Warning, "one\ntwo\n  three"}));
+    EXPECT_EQ(log.Take().front(), (Box{BoxLook::Warning, "one\ntwo\n  three"}));
 
     EXPECT_EQ(AskYesNoCancel(nullptr, "Save?"), Answer::Cancel);
     EXPECT_FALSE(AskYesNo(nullptr, "Sure?"));
@@ -49,13 +50,25 @@ TEST(Boxes, AHugeTextInMidRunIsPlainAndCutAndHasTheNormalCursor) {
     QApplication::restoreOverrideCursor();
 }
 
+TEST(Boxes, APromptOfOneLongWordIsWrapped) {
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        const auto* prompt = box->findChild<QLabel*>();
+        EXPECT_GE(prompt->height(), 2 * prompt->fontMetrics().height());
+        EXPECT_GE(prompt->height(), prompt->heightForWidth(prompt->width()));
+        EXPECT_GT(prompt->heightForWidth(prompt->width()), prompt->heightForWidth(10 * prompt->width()));
+        box->close();
+    });
+    AskText(nullptr, "Data Input", QString(130, u'W'));
+}
+
 TEST(Guard, AnExceptionBecomesAnErrorBox) {
     BoxLog log;
     EXPECT_TRUE(Guarded(nullptr, [] {}));
     EXPECT_FALSE(Guarded(nullptr, [] { throw Error("Disk full"); }));
     EXPECT_FALSE(Guarded(nullptr, [] { throw std::bad_alloc(); }));
     EXPECT_THAT(log.Take(),
-                ElementsAre(Box{BoxKind::Error, "Disk full"}, Box{BoxKind::Error, "Out of memory"}));
+                ElementsAre(Box{BoxLook::Error, "Disk full"}, Box{BoxLook::Error, "Out of memory"}));
 }
 
 TEST(Guard, AHandlerTakesTheLeadingArgumentsOfItsSignal) {

@@ -22,10 +22,9 @@ void ShowHelp(const std::filesystem::path& helpFile) {
 } // namespace
 
 void ConnectHelpCommands(TVorlan& window, const std::filesystem::path& helpDir) {
-    QObject::connect(window.Menu().mcContents, &QAction::triggered, &window,
-                     [helpFile = helpDir / HelpFileName] { ShowHelp(helpFile); });
-    QObject::connect(window.Menu().mcAbout, &QAction::triggered, &window,
-                     [&window] { TAboutBox1(&window).exec(); });
+    MainMenu& menu = window.Menu();
+    menu.On(menu.mcContents, [helpFile = helpDir / HelpFileName] { ShowHelp(helpFile); });
+    menu.On(menu.mcAbout, [&window] { TAboutBox1(&window).exec(); });
 }
 
 } // namespace vorlan

@@ -4,7 +4,6 @@
 #include "environment/output_form.h"
 #include "platform/error.h"
 #include "widgets/file_chooser.h"
-#include "widgets/guard.h"
 #include "widgets/printing.h"
 #include "widgets/rich_text.h"
 #include "widgets/safe_save.h"
@@ -21,17 +20,17 @@ OutputCommands::OutputCommands(std::filesystem::path tempDir, TVorlan& window, T
                                FileChooser& chooser)
     : tempDir_(std::move(tempDir)), window_(window), form_(form), chooser_(chooser) {
     MainMenu& menu = window.Menu();
-    ConnectGuarded(menu.mcGraph, &QAction::triggered, &window, [this] {
+    menu.On(menu.mcGraph, [this] {
         ShowResult({"Processor Utilization", "Sa&ve Graph As", "Performance &Graph"}, GraphFileName);
     });
-    ConnectGuarded(menu.mcLog, &QAction::triggered, &window, [this] {
+    menu.On(menu.mcLog, [this] {
         ShowResult({"Log File Contents", "Sa&ve Log File As", "&Log File"}, OutFileName);
     });
-    ConnectGuarded(menu.mcProgOut, &QAction::triggered, &window, [this] {
+    menu.On(menu.mcProgOut, [this] {
         ShowResult({"Program Output", "Sa&ve Program Output As", "Program &Output"}, ResFileName);
     });
-    ConnectGuarded(menu.mcSaveAsOut, &QAction::triggered, &window, [this] { mcSaveAsOutClick(); });
-    ConnectGuarded(menu.mcPrintLog, &QAction::triggered, &window, [this] { mcPrintLogClick(); });
+    menu.On(menu.mcSaveAsOut, [this] { mcSaveAsOutClick(); });
+    menu.On(menu.mcPrintLog, [this] { mcPrintLogClick(); });
 
     QObject::connect(&form, &ToolWindow::Closed, &menu, [&menu] {
         menu.Switch(menu.mcSaveAsOut, false);
@@ -44,7 +43,7 @@ OutputCommands::OutputCommands(std::filesystem::path tempDir, TVorlan& window, T
 
 void OutputCommands::ShowRunOutput() {
     SetCaptions({"Execution and Output Form", "Sa&ve Log File As", "&Log File"});
-    form_.show();
+    form_.ShowAtOnce();
 }
 
 void OutputCommands::WriteLog() {

@@ -15,11 +15,11 @@ namespace vorlan {
 
 RunCommands::RunCommands(const Collaborators& with) : with_(with) {
     TVorlan* window = &with.window;
-    const MainMenu& menu = window->Menu();
-    ConnectGuarded(menu.mcCompile, &QAction::triggered, window, [this] { mcCompileClick(); });
-    ConnectGuarded(menu.mcLoadInFile, &QAction::triggered, window, [this] { mcLoadInFileClick(); });
-    ConnectGuarded(menu.mcRun, &QAction::triggered, window, [this] { mcRunClick(); });
-    ConnectGuarded(menu.mcReset, &QAction::triggered, window, [this] { mcResetClick(); });
+    MainMenu& menu = window->Menu();
+    menu.On(menu.mcCompile, [this] { mcCompileClick(); });
+    menu.On(menu.mcLoadInFile, [this] { mcLoadInFileClick(); });
+    menu.On(menu.mcRun, [this] { mcRunClick(); });
+    menu.On(menu.mcReset, [this] { mcResetClick(); });
     ConnectGuarded(&window->Editor(), &SourceEditor::NumberedLineClicked, window,
                    [this](int line) { ToggleBreakpoint(line); });
     ConnectGuarded(&with.form, &ToolWindow::Closed, window, [this] {

@@ -5,7 +5,6 @@
 #include "platform/error.h"
 #include "widgets/boxes.h"
 #include "widgets/file_chooser.h"
-#include "widgets/guard.h"
 #include "widgets/printing.h"
 #include "widgets/safe_save.h"
 #include "widgets/text_conversion.h"
@@ -35,12 +34,12 @@ QString WithExtension(const QString& name, const FileType& selected) {
 
 SourceFileCommands::SourceFileCommands(Session& session, TVorlan& window, TResult& form, FileChooser& chooser)
     : session_(session), window_(window), form_(form), chooser_(chooser) {
-    const MainMenu& menu = window.Menu();
-    ConnectGuarded(menu.mcNew, &QAction::triggered, &window, [this] { mcNewClick(); });
-    ConnectGuarded(menu.mcOpen, &QAction::triggered, &window, [this] { mcOpenClick(); });
-    ConnectGuarded(menu.mcSave, &QAction::triggered, &window, [this] { mcSaveClick(); });
-    ConnectGuarded(menu.mcSaveAs, &QAction::triggered, &window, [this] { mcSaveAsClick(); });
-    ConnectGuarded(menu.mcPrintSource, &QAction::triggered, &window, [this] { mcPrintSourceClick(); });
+    MainMenu& menu = window.Menu();
+    menu.On(menu.mcNew, [this] { mcNewClick(); });
+    menu.On(menu.mcOpen, [this] { mcOpenClick(); });
+    menu.On(menu.mcSave, [this] { mcSaveClick(); });
+    menu.On(menu.mcSaveAs, [this] { mcSaveAsClick(); });
+    menu.On(menu.mcPrintSource, [this] { mcPrintSourceClick(); });
     SetPath({});
 }
 

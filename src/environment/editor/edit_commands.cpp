@@ -31,12 +31,12 @@ void ChooseFont(SourceEditor& editor) {
 
 } // namespace
 
-void ConnectEditCommands(const MainMenu& menu, SourceEditor& editor) {
+void ConnectEditCommands(MainMenu& menu, SourceEditor& editor) {
     // The tool buttons stay on while the editor is read-only, and Qt would undo and delete even then.
     const auto connectChange = [&](QAction* item, QAction* button,
                                    const std::function<void(SourceEditor&)>& change) {
         for (QAction* action : {item, button}) {
-            QObject::connect(action, &QAction::triggered, &editor, [&editor, change] {
+            menu.On(action, [&editor, change] {
                 if (!editor.isReadOnly())
                     change(editor);
             });
@@ -49,9 +49,9 @@ void ConnectEditCommands(const MainMenu& menu, SourceEditor& editor) {
     connectChange(menu.mcDelete, menu.mcDeleteCmd, DeleteSelection);
 
     for (QAction* action : {menu.mcCopy, menu.mcCopyCmd})
-        QObject::connect(action, &QAction::triggered, &editor, &SourceEditor::copy);
-    QObject::connect(menu.mcSelectAll, &QAction::triggered, &editor, &SourceEditor::selectAll);
-    QObject::connect(menu.mcFont, &QAction::triggered, &editor, [&editor] { ChooseFont(editor); });
+        menu.On(action, [&editor] { editor.copy(); });
+    menu.On(menu.mcSelectAll, [&editor] { editor.selectAll(); });
+    menu.On(menu.mcFont, [&editor] { ChooseFont(editor); });
 }
 
 } // namespace vorlan

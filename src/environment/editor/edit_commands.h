@@ -6,6 +6,6 @@ namespace vorlan {
 class MainMenu;
 class SourceEditor;
 
-void ConnectEditCommands(const MainMenu& menu, SourceEditor& editor);
+void ConnectEditCommands(MainMenu& menu, SourceEditor& editor);
 
 } // namespace vorlan

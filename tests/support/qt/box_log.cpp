@@ -14,12 +14,12 @@
 namespace vorlan::test {
 namespace {
 
-BoxKind KindOf(const QMessageBox& box) {
+BoxLook LookOf(const QMessageBox& box) {
     switch (box.icon()) {
-    case QMessageBox::Warning: return BoxKind::Warning;
-    case QMessageBox::Critical: return BoxKind::Error;
-    case QMessageBox::Question: return BoxKind::Question;
-    default: return BoxKind::Message;
+    case QMessageBox::Warning: return BoxLook::Warning;
+    case QMessageBox::Critical: return BoxLook::Error;
+    case QMessageBox::Question: return BoxLook::Question;
+    default: return BoxLook::Message;
     }
 }
 
@@ -35,7 +35,7 @@ QMessageBox::StandardButton ButtonFor(Answer answer) {
 
 std::ostream& operator<<(std::ostream& out, const Box& box) {
     constexpr std::array Names{"Message", "Warning", "Error", "Question", "Input"};
-    return out << Names.at(static_cast<size_t>(box.kind)) << " \"" << box.text << '"';
+    return out << Names.at(static_cast<size_t>(box.look)) << " \"" << box.text << '"';
 }
 
 BoxLog::BoxLog() {
@@ -65,7 +65,7 @@ bool BoxLog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void BoxLog::AnswerMessageBox(QMessageBox& box) {
-    Record(KindOf(box), box, box.text());
+    Record(LookOf(box), box, box.text());
     if (box.button(QMessageBox::Yes) && !answers_.empty()) {
         QAbstractButton* button = box.button(ButtonFor(answers_.front()));
         answers_.pop_front();
@@ -79,7 +79,7 @@ void BoxLog::AnswerMessageBox(QMessageBox& box) {
 }
 
 void BoxLog::AnswerInputBox(QDialog& box) {
-    Record(BoxKind::Input, box, box.findChild<QLabel*>()->text());
+    Record(BoxLook::Input, box, box.findChild<QLabel*>()->text());
     std::optional<QString> text;
     if (!inputs_.empty()) {
         text = inputs_.front();
@@ -90,8 +90,8 @@ void BoxLog::AnswerInputBox(QDialog& box) {
     box.done(text ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void BoxLog::Record(BoxKind kind, const QDialog& box, const QString& text) {
-    boxes_.push_back({kind, text.toStdString()});
+void BoxLog::Record(BoxLook look, const QDialog& box, const QString& text) {
+    boxes_.push_back({look, text.toStdString()});
     lastCaption_ = box.windowTitle().toStdString();
 }
 

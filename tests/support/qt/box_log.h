@@ -17,10 +17,10 @@ class QMessageBox;
 namespace vorlan::test {
 
 /// AskYesNo shows a Warning, AskYesNoCancel a Question.
-enum class BoxKind { Message, Warning, Error, Question, Input };
+enum class BoxLook { Message, Warning, Error, Question, Input };
 
 struct Box {
-    BoxKind kind;
+    BoxLook look;
     std::string text; ///< As shown, so with "\n" between its lines. For an input box, the prompt.
 
     bool operator==(const Box&) const = default;
@@ -50,7 +50,7 @@ protected:
 private:
     void AnswerMessageBox(QMessageBox& box);
     void AnswerInputBox(QDialog& box);
-    void Record(BoxKind kind, const QDialog& box, const QString& text);
+    void Record(BoxLook look, const QDialog& box, const QString& text);
 
     std::vector<Box> boxes_;
     std::string lastCaption_;
