@@ -1,6 +1,7 @@
 #include "environment/about_box.h"
 
 #include "widgets/colours.h"
+#include "widgets/form_parts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -14,14 +15,8 @@ constexpr QSize PictureSize(58, 57);
 constexpr int ProductNamePixels = 32;
 constexpr int Spacing = 16;
 
-QLabel* MakeLabel(const char* name, const QString& text = {}) {
-    auto* label = new QLabel(text);
-    label->setObjectName(name);
-    return label;
-}
-
 QLabel* MakePicture() {
-    QLabel* picture = MakeLabel("ProgramIcon");
+    QLabel* picture = Named("ProgramIcon", new QLabel);
     picture->setPixmap(QPixmap(":/about.jpg"));
     picture->setScaledContents(true);
     picture->setFixedSize(PictureSize);
@@ -33,7 +28,7 @@ QLabel* MakeProductName() {
     font.setStyleHint(QFont::Serif);
     font.setPixelSize(ProductNamePixels);
     font.setBold(true);
-    QLabel* name = MakeLabel("ProductName", "Vorlan");
+    QLabel* name = Named("ProductName", new QLabel("Vorlan"));
     name->setFont(font);
     return name;
 }
@@ -48,8 +43,7 @@ TAboutBox1::TAboutBox1(QWidget* mainWindow) : QDialog(mainWindow) {
     paper.setColor(QPalette::WindowText, Black);
     setPalette(paper);
 
-    auto* okButton = new QPushButton("OK");
-    okButton->setObjectName("OKButton");
+    auto* okButton = Named("OKButton", new QPushButton("OK"));
     okButton->setDefault(true);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -59,7 +53,7 @@ TAboutBox1::TAboutBox1(QWidget* mainWindow) : QDialog(mainWindow) {
     layout->setHorizontalSpacing(Spacing);
     layout->addWidget(MakePicture(), 0, 0, 2, 1);
     layout->addWidget(MakeProductName(), 0, 1);
-    layout->addWidget(MakeLabel("Label1", "Vorlan Pascal for Windows"), 1, 1);
+    layout->addWidget(Named("Label1", new QLabel("Vorlan Pascal for Windows")), 1, 1);
     layout->setRowMinimumHeight(2, Spacing);
     layout->addWidget(okButton, 3, 0, 1, 2, Qt::AlignCenter);
 

@@ -2,6 +2,7 @@
 
 #include "environment/editor/edit_commands.h"
 #include "environment/tool_bar.h"
+#include "widgets/form_parts.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -24,8 +25,7 @@ constexpr int ErrorPaneHeight = 50;
 constexpr int MinBottomHeight = 51;
 
 QLabel* MakePanel(const char* name) {
-    auto* panel = new QLabel;
-    panel->setObjectName(name);
+    auto* panel = Named(name, new QLabel);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setIndent(PanelIndent);
     return panel;
@@ -86,8 +86,7 @@ QWidget* TVorlan::MakeStatusBar() {
     caretPanel_->setFixedWidth(CaretPanelWidth);
     hintPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
-    auto* bar = new QWidget;
-    bar->setObjectName("StatusBar1");
+    auto* bar = Named("StatusBar1", new QWidget);
     bar->setFixedHeight(StatusBarHeight);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins({});

@@ -1,6 +1,7 @@
 #include "environment/tool_bar.h"
 
 #include "environment/main_menu.h"
+#include "widgets/form_parts.h"
 
 #include <QToolBar>
 #include <QToolButton>
@@ -12,13 +13,8 @@ constexpr QSize ButtonSize(25, 25);
 constexpr QSize IconSize(20, 20);
 
 QToolButton* AddButton(QToolBar* bar, const char* name, const QString& icon) {
-    auto* button = new QToolButton;
-    button->setObjectName(name);
+    QToolButton* button = MakeIconButton(name, ":/icons/" + icon + ".svg", IconSize, ButtonSize);
     button->setAccessibleName(icon);
-    button->setIcon(QIcon(":/icons/" + icon + ".svg"));
-    button->setIconSize(IconSize);
-    button->setFixedSize(ButtonSize);
-    button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     bar->addWidget(button);
     return button;
@@ -37,8 +33,7 @@ void AddButton(QToolBar* bar, const char* name, const QString& icon, QAction* co
 } // namespace
 
 QToolBar* MakeToolBar(const MainMenu& menu, QWidget* parent) {
-    auto* bar = new QToolBar(parent);
-    bar->setObjectName("ToolBar1");
+    auto* bar = Named("ToolBar1", new QToolBar(parent));
     bar->setMovable(false);
 
     AddButton(bar, "NewBtn", "new", menu.mcNew);

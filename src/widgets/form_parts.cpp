@@ -1,14 +1,15 @@
 #include "widgets/form_parts.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace vorlan {
 
 QLineEdit* MakeReadOnlyField(const char* objectName) {
     constexpr int FrameAndMargins = 12;
-    auto* field = new QLineEdit;
-    field->setObjectName(objectName);
+    auto* field = Named(objectName, new QLineEdit);
     field->setReadOnly(true);
     field->setMinimumWidth(field->fontMetrics().horizontalAdvance("-1234567.89012345") + FrameAndMargins);
     field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -22,8 +23,7 @@ void ShowInField(QLineEdit& field, const QString& text) {
 
 QLabel* MakeColouredLabel(const char* objectName, const QString& text, const QColor& colour) {
     constexpr int LightShade = 205;
-    auto* label = new QLabel(text);
-    label->setObjectName(objectName);
+    auto* label = Named(objectName, new QLabel(text));
     QPalette colours = label->palette();
     const bool darkDesktop = colours.window().color().lightness() < colours.windowText().color().lightness();
     colours.setColor(QPalette::WindowText,
@@ -31,6 +31,26 @@ QLabel* MakeColouredLabel(const char* objectName, const QString& text, const QCo
                                  : colour);
     label->setPalette(colours);
     return label;
+}
+
+QComboBox* MakeEditableList(const char* objectName, int visibleCharacters) {
+    auto* list = Named(objectName, new QComboBox);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr); // it would turn a typed 1 into a listed 10
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(visibleCharacters);
+    return list;
+}
+
+QToolButton* MakeIconButton(const char* objectName, const QString& iconPath, QSize iconSize,
+                            QSize buttonSize) {
+    auto* button = Named(objectName, new QToolButton);
+    button->setIcon(QIcon(iconPath));
+    button->setIconSize(iconSize);
+    button->setFixedSize(buttonSize);
+    button->setAutoRaise(true);
+    return button;
 }
 
 } // namespace vorlan

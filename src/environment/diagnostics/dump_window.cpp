@@ -1,5 +1,6 @@
 #include "environment/diagnostics/dump_window.h"
 
+#include "widgets/form_parts.h"
 #include "widgets/text_conversion.h"
 
 #include <QPlainTextEdit>
@@ -10,9 +11,8 @@ namespace {
 
 constexpr QSize InitialSize(640, 480);
 
-QPlainTextEdit* NewText(const char* objectName) {
-    auto* text = new QPlainTextEdit;
-    text->setObjectName(objectName);
+QPlainTextEdit* MakeText(const char* objectName) {
+    auto* text = Named(objectName, new QPlainTextEdit);
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     return text;
@@ -21,8 +21,8 @@ QPlainTextEdit* NewText(const char* objectName) {
 } // namespace
 
 TDumpFm::TDumpFm(QWidget* mainWindow)
-    : ToolWindow(mainWindow, "DumpFm", "Diagnostics"), generalText_(NewText("RichEdit4")),
-      processorText_(NewText("RichEdit5")) {
+    : ToolWindow(mainWindow, "DumpFm", "Diagnostics"), generalText_(MakeText("RichEdit4")),
+      processorText_(MakeText("RichEdit5")) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(generalText_);
     layout->addWidget(processorText_);

@@ -2,35 +2,16 @@
 
 #include "platform/error.h"
 #include "platform/number_text.h"
+#include "widgets/form_parts.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QLineEdit>
 
 namespace vorlan {
 
-QLabel* NewLabel(const char* objectName, const QString& text) {
-    auto* label = new QLabel(text);
-    label->setObjectName(objectName);
-    return label;
-}
-
-QLineEdit* NewTextBox(const char* objectName) {
-    auto* box = new QLineEdit;
-    box->setObjectName(objectName);
-    return box;
-}
-
-QComboBox* NewList(const char* objectName) {
+QComboBox* MakeList(const char* objectName) {
     constexpr int VisibleCharacters = 12;
-    auto* list = new QComboBox;
-    list->setObjectName(objectName);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr); // it would turn a typed 1 into a listed 10
-    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    list->setMinimumContentsLength(VisibleCharacters);
-    return list;
+    return MakeEditableList(objectName, VisibleCharacters);
 }
 
 void FillList(QComboBox& list, const QStringList& items) {

@@ -7,15 +7,12 @@
 #include <initializer_list>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 
 namespace vorlan {
 
-QLabel* NewLabel(const char* objectName, const QString& text = {});
-QLineEdit* NewTextBox(const char* objectName);
-/// A list that also takes any typed text, exactly as it is typed.
-QComboBox* NewList(const char* objectName);
+/// An editable list of the width that all the dialogs use.
+QComboBox* MakeList(const char* objectName);
 
 /// Replaces the items, and offers the first.
 void FillList(QComboBox& list, const QStringList& items);

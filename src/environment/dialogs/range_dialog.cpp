@@ -2,6 +2,7 @@
 
 #include "environment/dialogs/input_fields.h"
 #include "platform/number_text.h"
+#include "widgets/form_parts.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,17 +31,16 @@ int32_t PositionIn(const QComboBox& list) {
 
 TInForm2Fm::TInForm2Fm(QWidget* mainWindow)
     : OkCancelDialog(mainWindow, "InForm2Fm", {}, CentredWithoutCloseBox),
-      group_(new QGroupBox), from_{NewList("ComboBox1"), NewTextBox("Edit1")}, to_{NewList("ComboBox2"),
-                                                                                   NewTextBox("Edit2")} {
-    group_->setObjectName("GroupBox1");
+      group_(Named("GroupBox1", new QGroupBox)), from_{MakeList("ComboBox1"), Named("Edit1", new QLineEdit)},
+      to_{MakeList("ComboBox2"), Named("Edit2", new QLineEdit)} {
     auto* rows = new QGridLayout(group_);
     const auto addRow = [rows](int row, QLabel* label, const Bound& bound) {
         rows->addWidget(label, row, 0);
         rows->addWidget(bound.list, row, 1);
         rows->addWidget(bound.edit, row, 1);
     };
-    addRow(0, NewLabel("Label1", "From:"), from_);
-    addRow(1, NewLabel("Label2", "To:"), to_);
+    addRow(0, Named("Label1", new QLabel("From:")), from_);
+    addRow(1, Named("Label2", new QLabel("To:")), to_);
     rows->setColumnStretch(1, 1);
 
     auto* fields = new QVBoxLayout;

@@ -1,6 +1,7 @@
 #include "environment/dialogs/time_param_dialog.h"
 
 #include "environment/dialogs/input_fields.h"
+#include "widgets/form_parts.h"
 #include "widgets/guard.h"
 
 #include <QGridLayout>
@@ -56,14 +57,13 @@ const ParamDescription& Describe(TimeParam kind) {
 } // namespace
 
 TTimeParamFm::TTimeParamFm(SimulationParameters& parameters, QWidget* mainWindow)
-    : OkCancelDialog(mainWindow, "TimeParamFm", {}), parameters_(parameters), prompt_(NewLabel("Label1")),
-      valueEdit_(NewTextBox("Edit1")) {
+    : OkCancelDialog(mainWindow, "TimeParamFm", {}), parameters_(parameters),
+      prompt_(Named("Label1", new QLabel)), valueEdit_(Named("Edit1", new QLineEdit)) {
     constexpr int RoomForLongestCaption = 360;
     prompt_->setWordWrap(true);
     prompt_->setMinimumSize(RoomForLongestCaption, 2 * fontMetrics().lineSpacing());
 
-    auto* defaultButton = new QToolButton;
-    defaultButton->setObjectName("BitBtn3");
+    auto* defaultButton = Named("BitBtn3", new QToolButton);
     defaultButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     defaultButton->setToolTip("Default Value");
 

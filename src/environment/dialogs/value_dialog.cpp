@@ -1,6 +1,7 @@
 #include "environment/dialogs/value_dialog.h"
 
 #include "environment/dialogs/input_fields.h"
+#include "widgets/form_parts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -10,8 +11,9 @@
 namespace vorlan {
 
 TInform1Fm::TInform1Fm(QWidget* mainWindow)
-    : OkCancelDialog(mainWindow, "Inform1Fm", {}, CentredWithoutCloseBox), prompt_(NewLabel("Label1")),
-      numberEdit_(NewTextBox("Edit1")), processList_(NewList("ComboBox1")) {
+    : OkCancelDialog(mainWindow, "Inform1Fm", {}, CentredWithoutCloseBox),
+      prompt_(Named("Label1", new QLabel)), numberEdit_(Named("Edit1", new QLineEdit)),
+      processList_(MakeList("ComboBox1")) {
     prompt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* fields = new QHBoxLayout;
     fields->addWidget(prompt_);

@@ -1,6 +1,7 @@
 #include "environment/dialogs/variable_dialog.h"
 
 #include "environment/dialogs/input_fields.h"
+#include "widgets/form_parts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -11,10 +12,10 @@ namespace vorlan {
 
 TInVar::TInVar(QWidget* mainWindow)
     : OkCancelDialog(mainWindow, "InVar", "Write Variable", CentredWithoutCloseBox),
-      processList_(NewList("ComboBox1")), variableEdit_(NewTextBox("Edit2")) {
+      processList_(MakeList("ComboBox1")), variableEdit_(Named("Edit2", new QLineEdit)) {
     auto* fields = new QFormLayout;
-    fields->addRow(NewLabel("Label1", "Process Number:"), processList_);
-    fields->addRow(NewLabel("Label2", "Variable Name:"), variableEdit_);
+    fields->addRow(Named("Label1", new QLabel("Process Number:")), processList_);
+    fields->addRow(Named("Label2", new QLabel("Variable Name:")), variableEdit_);
     Arrange(fields, "OKBtn", "CancelBtn");
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -2,6 +2,7 @@
 
 #include "environment/dialogs/input_fields.h"
 #include "platform/arithmetic.h"
+#include "widgets/form_parts.h"
 #include "widgets/guard.h"
 
 #include <QLabel>
@@ -14,11 +15,10 @@ namespace vorlan {
 
 TVary::TVary(SimulationParameters& parameters, QWidget* mainWindow)
     : OkCancelDialog(mainWindow, "Vary", "Processor Speed Variation", CentredWithoutCloseBox),
-      parameters_(parameters), VarOff(new QRadioButton("Variation Off")),
-      VarOn(new QRadioButton("Variation On")),
-      seedLabel_(NewLabel("Label1", "Random Seed Number for Variation:")), seedEdit_(NewTextBox("Edit1")) {
-    VarOff->setObjectName("VarOff");
-    VarOn->setObjectName("VarOn");
+      parameters_(parameters), VarOff(Named("VarOff", new QRadioButton("Variation Off"))),
+      VarOn(Named("VarOn", new QRadioButton("Variation On"))),
+      seedLabel_(Named("Label1", new QLabel("Random Seed Number for Variation:"))),
+      seedEdit_(Named("Edit1", new QLineEdit)) {
     auto* fields = new QVBoxLayout;
     fields->addWidget(VarOff);
     fields->addWidget(VarOn);

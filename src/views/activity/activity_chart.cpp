@@ -23,7 +23,7 @@ ChartStyle ActivityStyle() {
             .legend = {.place = LegendPlace::Right, .inverted = true, .swatchWidth = 0}};
 }
 
-LegendStrip* NewStateLegend() {
+LegendStrip* MakeStateLegend() {
     using enum ProcessState;
     constexpr SwatchShape Square = SwatchShape::Square;
     return new LegendStrip("PaintBox1", StripHeight, White,
@@ -38,7 +38,7 @@ LegendStrip* NewStateLegend() {
 
 TActivityFm::TActivityFm(const ChartFiles& files, QWidget* mainWindow)
     : ToolWindow(mainWindow, "Chart3Fm", "Process Activity Chart"), files_(files),
-      view_(new SteppingChart(*this, "Chart3", ActivityStyle(), NewStateLegend())) {
+      view_(new SteppingChart(*this, "Chart3", ActivityStyle(), MakeStateLegend())) {
     resize(screen()->size() / 3);
     view_->Chart().setCursor(Qt::PointingHandCursor);
     connect(view_, &SteppingChart::RowsScrolled, this, &TActivityFm::FollowWithLegend);

@@ -23,17 +23,15 @@ constexpr int ButtonHeight = 35;
 /// The boxes of the drawing have a fixed height, so their font has too.
 constexpr int DrawingFontHeight = 12;
 
-QPushButton* CreateButton(const char* objectName, const QString& caption) {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(objectName);
+QPushButton* MakeButton(const char* objectName, const QString& caption) {
+    auto* button = Named(objectName, new QPushButton(caption));
     button->setMinimumHeight(ButtonHeight);
     return button;
 }
 
 /// White, with black captions whatever the desktop's theme.
-QWidget* CreateBand(QLayout* controls) {
-    auto* band = new QWidget;
-    band->setObjectName("Bevel1");
+QWidget* MakeBand(QLayout* controls) {
+    auto* band = Named("Bevel1", new QWidget);
     band->setMinimumHeight(BandHeight);
     band->setLayout(controls);
     QPalette palette = band->palette();
@@ -51,7 +49,7 @@ TWorkpoolFm::TWorkpoolFm(const ChartFiles& files, QWidget* mainWindow)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
     column->setSpacing(0);
-    column->addWidget(CreateBand(CreateControls()));
+    column->addWidget(MakeBand(MakeControls()));
 
     ScrollBox = new DrawingBox(this);
     QFont drawingFont = font();
@@ -62,17 +60,16 @@ TWorkpoolFm::TWorkpoolFm(const ChartFiles& files, QWidget* mainWindow)
     resize(WindowSize);
 }
 
-QLayout* TWorkpoolFm::CreateControls() {
-    NextBtn = CreateButton("NextBtn", "Next");
+QLayout* TWorkpoolFm::MakeControls() {
+    NextBtn = MakeButton("NextBtn", "Next");
     NextBtn->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
     NextBtn->setLayoutDirection(Qt::RightToLeft); // puts the picture after the caption
     ConnectGuarded(NextBtn, &QPushButton::clicked, this, [this] { NextBtnClick(); });
 
-    QPushButton* resetButton = CreateButton("BitBtn1", "Reset");
+    QPushButton* resetButton = MakeButton("BitBtn1", "Reset");
     ConnectGuarded(resetButton, &QPushButton::clicked, this, [this] { ResetBtnClick(); });
 
-    auto* timeLabel = new QLabel("Parallel Execution Time:");
-    timeLabel->setObjectName("Label1");
+    auto* timeLabel = Named("Label1", new QLabel("Parallel Execution Time:"));
     timeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TimeEdit = MakeReadOnlyField("Edit1");
     TimeEdit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -24,7 +24,7 @@ public:
     void RefreshChannelLists();
 
 private:
-    QLayout* CreateControls();
+    QLayout* MakeControls();
     void NextBtnClick();
     void ResetBtnClick();
     void ShowReplay();

@@ -18,7 +18,7 @@ constexpr QSize WindowSize{720, 480};
 constexpr int ZoomSteps = 4;
 constexpr int LegendHeight = 22;
 
-LegendStrip* NewAccessLegend() {
+LegendStrip* MakeAccessLegend() {
     const auto item = [](AccessKind kind, int x, const QString& label) {
         constexpr int LabelOffset = 22;
         return LegendStripItem{SwatchShape::DownTriangle, AccessKindColour(kind), x, label, x + LabelOffset};
@@ -42,7 +42,7 @@ TMemAccessFm::TMemAccessFm(const ChartFiles& files, QWidget* mainWindow)
     column->setContentsMargins({});
     column->setSpacing(0);
     column->addWidget(chart_, 1);
-    column->addWidget(NewAccessLegend());
+    column->addWidget(MakeAccessLegend());
     resize(WindowSize);
 }
 

@@ -4,6 +4,7 @@
 #include "views/live_processes.h"
 #include "views/memory_stack/memory_stack_model.h"
 #include "widgets/boxes.h"
+#include "widgets/form_parts.h"
 #include "widgets/guard.h"
 #include "widgets/string_grid.h"
 #include "widgets/text_conversion.h"
@@ -27,18 +28,11 @@ constexpr std::array Columns = {&StackRow::address, &StackRow::identifier, &Stac
 } // namespace
 
 TMemStackFm::TMemStackFm(const Session& session, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "MemStackFm", "Memory Stack"), session_(session), processList_(new QComboBox),
-      grid_(new StringGrid("StringGrid1")) {
-    auto* label = new QLabel("Process number: ");
-    label->setObjectName("Label1");
+    : ToolWindow(mainWindow, "MemStackFm", "Memory Stack"), session_(session),
+      processList_(MakeEditableList("ComboBox1", ProcessNumberLength)), grid_(new StringGrid("StringGrid1")) {
+    auto* label = Named("Label1", new QLabel("Process number: "));
 
     // With thousands of processes it is quicker to type a number than to find it.
-    processList_->setObjectName("ComboBox1");
-    processList_->setEditable(true);
-    processList_->setInsertPolicy(QComboBox::NoInsert);
-    processList_->setCompleter(nullptr);
-    processList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    processList_->setMinimumContentsLength(ProcessNumberLength);
     ConnectGuarded(processList_, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     ConnectGuarded(processList_->lineEdit(), &QLineEdit::returnPressed, this, [this] { ComboBox1Change(); });
 

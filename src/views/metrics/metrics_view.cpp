@@ -65,8 +65,7 @@ QWidget* MakeLegend() {
     legend->setMargin(LegendMargin);
     legend->setPalette(QPalette(Black, White, White, White, White, Black, White, White, White));
 
-    auto* box = new QScrollArea;
-    box->setObjectName("ScrollBox1");
+    auto* box = Named("ScrollBox1", new QScrollArea);
     box->setWidget(legend);
     box->setWidgetResizable(true);
     box->setFixedHeight(LegendHeight);
@@ -91,8 +90,7 @@ TMetricsFm::TMetricsFm(const ChartFiles& files, QWidget* mainWindow)
 }
 
 QWidget* TMetricsFm::MakeValueBox() {
-    auto* box = new QGroupBox;
-    box->setObjectName("GroupBox1");
+    auto* box = Named("GroupBox1", new QGroupBox);
     auto* table = new QGridLayout(box);
     table->setVerticalSpacing(RowSpacing);
     table->setColumnStretch(PlusColumn, 1);
@@ -137,12 +135,10 @@ void TMetricsFm::AddRunRow(QGridLayout& table, const QString& formula, std::stri
 }
 
 QLayout* TMetricsFm::MakeButtons() {
-    auto* ok = new QPushButton("OK");
-    ok->setObjectName("BitBtn1");
+    auto* ok = Named("BitBtn1", new QPushButton("OK"));
     SetDefaultButton(ok);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
-    auto* refresh = new QPushButton("&Refresh");
-    refresh->setObjectName("BitBtn2");
+    auto* refresh = Named("BitBtn2", new QPushButton("&Refresh"));
     ConnectGuarded(refresh, &QPushButton::clicked, this, [this] { RefreshMetrics(); });
 
     auto* row = new QHBoxLayout;

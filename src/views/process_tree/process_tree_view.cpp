@@ -84,13 +84,10 @@ TProcTreeFm::TProcTreeFm(const ChartFiles& files, QWidget* mainWindow)
 }
 
 QLayout* TProcTreeFm::MakeExpandRow() {
-    auto* label = new QLabel("Level: ");
-    label->setObjectName("Label8");
-    expandLevelEdit_ = new QLineEdit;
-    expandLevelEdit_->setObjectName("Edit7");
+    auto* label = Named("Label8", new QLabel("Level: "));
+    expandLevelEdit_ = Named("Edit7", new QLineEdit);
     expandLevelEdit_->setFixedWidth(LevelEditWidth);
-    auto* button = new QPushButton("Expand");
-    button->setObjectName("ExpandBtn");
+    auto* button = Named("ExpandBtn", new QPushButton("Expand"));
     SetDefaultButton(button);
     ConnectGuarded(button, &QPushButton::clicked, this, [this] { ExpandBtnClick(); });
 
@@ -103,8 +100,7 @@ QLayout* TProcTreeFm::MakeExpandRow() {
 }
 
 QWidget* TProcTreeFm::MakeInfoBox() {
-    auto* box = new QGroupBox("Process Info");
-    box->setObjectName("GroupBox1");
+    auto* box = Named("GroupBox1", new QGroupBox("Process Info"));
     auto* form = new QFormLayout(box);
     form->addRow(MakeHint());
     numberEdit_ = AddField(*form, new QLabel("Process Number:"), "Edit1");

@@ -20,7 +20,7 @@ ChartStyle ProfileStyle() {
             .solidLeftGrid = true};
 }
 
-LegendStrip* NewLevelLegend() {
+LegendStrip* MakeLevelLegend() {
     constexpr SwatchShape Square = SwatchShape::Square;
     return new LegendStrip("PaintBox1", StripHeight, White,
                            {{Square, ProfileLevelColours[0], 10, "0% - 25%", 27},
@@ -33,7 +33,7 @@ LegendStrip* NewLevelLegend() {
 
 TProfileFm::TProfileFm(const ChartFiles& files, QWidget* mainWindow)
     : ToolWindow(mainWindow, "Chart2Fm", "Program Performance Profile"), files_(files),
-      view_(new SteppingChart(*this, "Chart2", ProfileStyle(), NewLevelLegend())) {
+      view_(new SteppingChart(*this, "Chart2", ProfileStyle(), MakeLevelLegend())) {
     setFixedSize(WindowSize);
     view_->Chart().AllowZoom(false);
     view_->Chart().SetPanning(Panning::None);

@@ -3,6 +3,7 @@
 #include "views/saved_charts/chart_folders.h"
 #include "widgets/boxes.h"
 #include "widgets/folder_tree.h"
+#include "widgets/form_parts.h"
 #include "widgets/guard.h"
 #include "widgets/text_conversion.h"
 
@@ -25,12 +26,6 @@ constexpr std::array<ChartKind, ChartKindCount> ScreenOrder = {
     activity, processTree, assignment,   profile, channels,    channelActivity,
     workpool, topology,    memoryAccess, metrics, utilization,
 };
-
-template <typename Widget>
-Widget* Named(const QString& objectName, Widget* widget) {
-    widget->setObjectName(objectName);
-    return widget;
-}
 
 } // namespace
 
@@ -73,7 +68,7 @@ QLayout* TChartSvLdFm::FolderColumn() {
     auto* column = new QVBoxLayout;
     column->addWidget(Named("Label2", new QLabel("Folders:")));
     column->addWidget(folders_);
-    column->addWidget(NewButton("Button1", "New Folder", &TChartSvLdFm::NewFolderClick), 0, Qt::AlignLeft);
+    column->addWidget(MakeButton("Button1", "New Folder", &TChartSvLdFm::NewFolderClick), 0, Qt::AlignLeft);
     return column;
 }
 
@@ -89,8 +84,8 @@ QLayout* TChartSvLdFm::ChartColumn() {
 
     auto* column = new QGridLayout;
     column->addWidget(chartGroup_, 0, 0, 1, 2);
-    column->addWidget(NewButton("Button2", "Select All", &TChartSvLdFm::SelectAllClick), 1, 0);
-    column->addWidget(NewButton("Button3", "Clear All", &TChartSvLdFm::ClearAllClick), 1, 1);
+    column->addWidget(MakeButton("Button2", "Select All", &TChartSvLdFm::SelectAllClick), 1, 0);
+    column->addWidget(MakeButton("Button3", "Clear All", &TChartSvLdFm::ClearAllClick), 1, 1);
     return column;
 }
 
@@ -98,18 +93,18 @@ QLayout* TChartSvLdFm::BottomRow() {
     auto* chosenPath = Named("StaticText1", new QLineEdit);
     chosenPath->setReadOnly(true);
     connect(folders_, &FolderTree::FolderChosen, chosenPath, &QLineEdit::setText);
-    saveOrLoadButton_ = NewButton("Button4", "Save", &TChartSvLdFm::SaveOrLoadClick);
+    saveOrLoadButton_ = MakeButton("Button4", "Save", &TChartSvLdFm::SaveOrLoadClick);
 
     auto* row = new QGridLayout;
     row->addWidget(Named("Label3", new QLabel("Current file path:")), 0, 0);
     row->addWidget(chosenPath, 1, 0);
     row->addWidget(saveOrLoadButton_, 1, 1);
-    row->addWidget(NewButton("Button5", "Close", &TChartSvLdFm::CloseClick), 1, 2);
+    row->addWidget(MakeButton("Button5", "Close", &TChartSvLdFm::CloseClick), 1, 2);
     return row;
 }
 
-QPushButton* TChartSvLdFm::NewButton(const char* objectName, const QString& caption,
-                                     void (TChartSvLdFm::*handler)()) {
+QPushButton* TChartSvLdFm::MakeButton(const char* objectName, const QString& caption,
+                                      void (TChartSvLdFm::*handler)()) {
     auto* button = Named(objectName, new QPushButton(caption));
     ConnectGuarded(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
     return button;

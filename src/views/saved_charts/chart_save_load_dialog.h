@@ -43,7 +43,7 @@ private:
     QLayout* FolderColumn();
     QLayout* ChartColumn();
     QLayout* BottomRow();
-    QPushButton* NewButton(const char* objectName, const QString& caption, void (TChartSvLdFm::*handler)());
+    QPushButton* MakeButton(const char* objectName, const QString& caption, void (TChartSvLdFm::*handler)());
     QCheckBox& BoxOf(ChartKind kind) const { return *boxes_[static_cast<size_t>(kind)]; }
 
     void NewFolderClick();

@@ -3,6 +3,7 @@
 #include "views/topology/neighbours.h"
 #include "views/topology/topology_description.h"
 #include "widgets/drawing/drawing_box.h"
+#include "widgets/form_parts.h"
 #include "widgets/guard.h"
 
 #include <QBoxLayout>
@@ -24,9 +25,8 @@ constexpr int MemoLines = 5;
 constexpr int MemoMargin = 1;
 constexpr QColor MemoColour(255, 255, 189);
 
-QPlainTextEdit* CreateMemo(QWidget* parent) {
-    auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName("Memo1");
+QPlainTextEdit* MakeMemo(QWidget* parent) {
+    auto* memo = Named("Memo1", new QPlainTextEdit(parent));
     memo->setReadOnly(true);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->document()->setDocumentMargin(MemoMargin);
@@ -46,8 +46,8 @@ TTopologyFm::TTopologyFm(const ChartFiles& files, QWidget* mainWindow)
     QFont smallFont = font();
     smallFont.setPixelSize(FontHeight);
     setFont(smallFont);
-    QWidget* toolBar = CreateToolBar();
-    DescriptionMemo = CreateMemo(this);
+    QWidget* toolBar = MakeToolBar();
+    DescriptionMemo = MakeMemo(this);
     ScrollBox = new DrawingBox(this);
 
     auto* column = new QVBoxLayout(this);
@@ -69,17 +69,14 @@ TTopologyFm::TTopologyFm(const ChartFiles& files, QWidget* mainWindow)
     ConnectGuarded(ProcessorView1, &QRadioButton::toggled, this, [this] { ShowTopology(); });
 }
 
-QWidget* TTopologyFm::CreateToolBar() {
-    auto* toolBar = new QWidget(this);
-    toolBar->setObjectName("ToolBar1");
+QWidget* TTopologyFm::MakeToolBar() {
+    auto* toolBar = Named("ToolBar1", new QWidget(this));
     toolBar->setFixedHeight(ToolBarHeight);
 
-    ProcessorView1 = new QRadioButton("Processor view", toolBar);
-    ProcessorView1->setObjectName("ProcessorView1");
+    ProcessorView1 = Named("ProcessorView1", new QRadioButton("Processor view", toolBar));
     ProcessorView1->setMinimumWidth(ViewButtonWidth);
     ProcessorView1->setChecked(true);
-    auto* processView = new QRadioButton("Process view", toolBar);
-    processView->setObjectName("ProcessView1");
+    auto* processView = Named("ProcessView1", new QRadioButton("Process view", toolBar));
 
     auto* row = new QHBoxLayout(toolBar);
     row->setContentsMargins(ToolBarMargin, 0, 0, 0);

@@ -37,7 +37,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* CreateToolBar();
+    QWidget* MakeToolBar();
     void ShowTopology();
     void ShrinkToDrawing();
     void RevealFirstNode();

@@ -22,13 +22,13 @@ constexpr int PanelGap = 16;
 
 TWorkFm::TWorkFm(const ChartFiles& files, QWidget* mainWindow)
     : ToolWindow(mainWindow, "WorkFm", "Workpool Channels and Worker Processes"), files_(files),
-      tabs_(new WorkpoolTabs(this)), NextBtn(new QPushButton("Next", this)),
-      ResetBtn(new QPushButton("Reset", this)), timeEdit_(MakeReadOnlyField("Edit1")) {
+      tabs_(new WorkpoolTabs(this)), NextBtn(Named("NextBtn", new QPushButton("Next", this))),
+      ResetBtn(Named("ResetBtn", new QPushButton("Reset", this))), timeEdit_(MakeReadOnlyField("Edit1")) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins({});
     row->setSpacing(0);
     row->addWidget(tabs_, 1);
-    row->addWidget(NewPanel());
+    row->addWidget(MakePanel());
     resize(WindowSize);
 
     ConnectGuarded(NextBtn, &QPushButton::clicked, this, [this] { NextBtnClick(); });
@@ -43,16 +43,12 @@ void TWorkFm::ResetView() {
     timeEdit_->clear();
 }
 
-QWidget* TWorkFm::NewPanel() {
-    NextBtn->setObjectName("NextBtn");
-    ResetBtn->setObjectName("ResetBtn");
-    auto* timeLabel = new QLabel("Current Time:");
-    timeLabel->setObjectName("Label2");
+QWidget* TWorkFm::MakePanel() {
+    auto* timeLabel = Named("Label2", new QLabel("Current Time:"));
     timeEdit_->setMinimumWidth(PanelWidth);
     timeEdit_->setStyleSheet("background: palette(button); color: palette(button-text)");
 
-    auto* panel = new QWidget;
-    panel->setObjectName("Panel1");
+    auto* panel = Named("Panel1", new QWidget);
     auto* column = new QVBoxLayout(panel);
     column->addWidget(NextBtn);
     column->addWidget(ResetBtn);

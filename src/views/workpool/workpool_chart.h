@@ -23,7 +23,7 @@ public:
     void ResetView();
 
 private:
-    QWidget* NewPanel();
+    QWidget* MakePanel();
     void NextBtnClick();
     void StartReplay();
     void ClearWorkCharts();

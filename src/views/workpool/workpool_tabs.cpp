@@ -30,7 +30,7 @@ ChartStyle WorkloadStyle(const QString& title, const QString& bottomTitle) {
             .legend = {.place = LegendPlace::Top}};
 }
 
-LegendStrip* NewWorkgroupsLegend(QWidget* parent) {
+LegendStrip* MakeWorkgroupsLegend(QWidget* parent) {
     return new LegendStrip("PaintBox1", LegendHeight, Silver,
                            {{SwatchShape::Circle, PutworkColour, 10, "Putwork", 27},
                             {SwatchShape::Circle, GetworkColour, 77, "Getwork", 94},
@@ -46,7 +46,7 @@ LegendStrip* NewWorkgroupsLegend(QWidget* parent) {
 WorkpoolTabs::WorkpoolTabs(QWidget* parent)
     : QWidget(parent), tabBar_(new QTabBar(this)), toolBar_(new ChartToolBar("ToolBar1", ButtonSize, this)),
       namesLabel_(new QLabel("     Channel Names:", this)), namesList_(new QListWidget(this)),
-      legend_(NewWorkgroupsLegend(this)) {
+      legend_(MakeWorkgroupsLegend(this)) {
     AddTabs();
     FillToolBar();
     LayOut();

@@ -1,5 +1,7 @@
 #include "widgets/chart/chart_tool_bar.h"
 
+#include "widgets/form_parts.h"
+
 #include <QHBoxLayout>
 #include <QToolButton>
 
@@ -22,11 +24,8 @@ ChartToolBar::ChartToolBar(const char* objectName, int buttonSize, QWidget* pare
 }
 
 QToolButton* ChartToolBar::AddButton(const char* objectName, const QString& icon, const QString& hint) {
-    auto* button = new QToolButton;
-    button->setIcon(QIcon(":/widgets/chart/icons/" + icon + ".svg"));
-    button->setIconSize(IconSize);
-    button->setFixedSize(buttonSize_, buttonSize_);
-    button->setAutoRaise(true);
+    QToolButton* button = MakeIconButton(objectName, ":/widgets/chart/icons/" + icon + ".svg", IconSize,
+                                         {buttonSize_, buttonSize_});
     button->setToolTip(hint);
     button->setAccessibleName(hint);
     return Add(objectName, button);
