@@ -2,11 +2,11 @@
 
 #include "widgets/colours.h"
 #include "widgets/form_parts.h"
+#include "widgets/form_style.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace vorlan {
 namespace {
@@ -38,10 +38,7 @@ QLabel* MakeProductName() {
 TAboutBox1::TAboutBox1(QWidget* mainWindow) : QDialog(mainWindow) {
     setObjectName("AboutBox1");
     setWindowTitle("About");
-    QPalette paper = palette();
-    paper.setColor(QPalette::Window, White);
-    paper.setColor(QPalette::WindowText, Black);
-    setPalette(paper);
+    SetPanelColour(*this, White);
 
     auto* okButton = Named("OKButton", new QPushButton("OK"));
     okButton->setDefault(true);
@@ -58,7 +55,7 @@ TAboutBox1::TAboutBox1(QWidget* mainWindow) : QDialog(mainWindow) {
     layout->addWidget(okButton, 3, 0, 1, 2, Qt::AlignCenter);
 
     adjustSize();
-    move(mainWindow->screen()->availableGeometry().center() - rect().center());
+    CentreOnScreenOf(*mainWindow, *this);
 }
 
 } // namespace vorlan

@@ -3,10 +3,10 @@
 #include "environment/editor/edit_commands.h"
 #include "environment/tool_bar.h"
 #include "widgets/form_parts.h"
+#include "widgets/form_style.h"
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QSplitter>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -40,14 +40,12 @@ TVorlan::TVorlan(const Session& session)
     setObjectName("Vorlan");
     setWindowIcon(QIcon(":/icons/vorlan.svg"));
     setContextMenuPolicy(Qt::NoContextMenu); // Qt's own would offer to hide the tool bar
-    QFont text = font();
-    text.setPixelSize(FontPixels);
-    setFont(text);
+    SetFontPixels(*this, FontPixels);
 
     addToolBar(MakeToolBar(menu_, this));
     setCentralWidget(MakeCentre());
     resize(InitialSize);
-    move(screen()->availableGeometry().center() - rect().center());
+    CentreOnScreenOf(*this, *this);
 
     menu_.TakeKeysFrom(RichEdit1);
     menu_.TakeKeysFrom(RichEdit2);
@@ -74,9 +72,7 @@ QWidget* TVorlan::MakeCentre() {
     RichEdit2->setMinimumHeight(MinBottomHeight - StatusBarHeight);
 
     auto* centre = new QWidget;
-    auto* layout = new QVBoxLayout(centre);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
+    auto* layout = MakeFlushLayout<QVBoxLayout>(centre);
     layout->addWidget(splitter_);
     layout->addWidget(MakeStatusBar());
     return centre;
@@ -88,9 +84,7 @@ QWidget* TVorlan::MakeStatusBar() {
 
     auto* bar = Named("StatusBar1", new QWidget);
     bar->setFixedHeight(StatusBarHeight);
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
+    auto* layout = MakeFlushLayout<QHBoxLayout>(bar);
     layout->addWidget(caretPanel_);
     layout->addWidget(hintPanel_, 1);
     return bar;

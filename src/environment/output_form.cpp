@@ -1,6 +1,7 @@
 #include "environment/output_form.h"
 
 #include "environment/fonts.h"
+#include "widgets/form_style.h"
 #include "widgets/text_conversion.h"
 
 #include <QCoreApplication>
@@ -58,8 +59,7 @@ TResult::TResult(QWidget* mainWindow)
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setUndoRedoEnabled(false);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
+    auto* layout = MakeFlushLayout<QVBoxLayout>(this);
     layout->addWidget(RichEdit1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/arithmetic.h"
 #include "widgets/chart/upward_scroll_bar.h"
+#include "widgets/form_style.h"
 
 #include <QGridLayout>
 #include <QScrollBar>
@@ -37,16 +38,12 @@ SteppingChart::SteppingChart(QWidget& window, const char* chartName, ChartStyle 
     : QWidget(&window), chart_(new ChartControl(chartName, std::move(style))),
       timeBar_(Prepared(new QScrollBar(Qt::Horizontal), "ScrollBar1")),
       rowBar_(Prepared(new UpwardScrollBar, "ScrollBar2")) {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins({});
-    grid->setSpacing(0);
+    auto* grid = MakeFlushLayout<QGridLayout>(this);
     grid->addWidget(chart_, 0, 0);
     grid->addWidget(rowBar_, 0, 1);
     grid->addWidget(timeBar_, 1, 0);
 
-    auto* column = new QVBoxLayout(&window);
-    column->setContentsMargins({});
-    column->setSpacing(0);
+    auto* column = MakeFlushLayout<QVBoxLayout>(&window);
     column->addWidget(this);
     if (legendStrip)
         column->addWidget(legendStrip);

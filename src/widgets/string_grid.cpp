@@ -1,6 +1,7 @@
 #include "widgets/string_grid.h"
 
 #include "widgets/colours.h"
+#include "widgets/form_style.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -78,10 +79,7 @@ StringGrid::StringGrid(const char* objectName, QWidget* parent)
     verticalHeader()->setMinimumSectionSize(0);
     SetRowHeight(DefaultRowHeight);
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, White);
-    colours.setColor(QPalette::Text, Black);
-    setPalette(colours);
+    SetPaperColour(*this, White);
 }
 
 void StringGrid::SetHeader(const QStringList& titles) {

@@ -1,8 +1,9 @@
 #include "widgets/tool_window.h"
 
+#include "widgets/form_style.h"
+
 #include <QCloseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 namespace vorlan {
@@ -51,7 +52,7 @@ void ToolWindow::showEvent(QShowEvent* event) {
     if (shownBefore_ && !event->spontaneous())
         windowHandle()->setGeometry(geometry());
     else if (!shownBefore_ && centred_)
-        move(screen()->availableGeometry().center() - rect().center());
+        CentreOnScreenOf(*this, *this);
     shownBefore_ = true;
     QWidget::showEvent(event);
 }

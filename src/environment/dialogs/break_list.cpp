@@ -1,5 +1,6 @@
 #include "environment/dialogs/break_list.h"
 
+#include "widgets/form_style.h"
 #include "widgets/string_grid.h"
 #include "widgets/text_conversion.h"
 
@@ -23,8 +24,7 @@ TBreakFm::TBreakFm(QWidget* mainWindow)
     grid_->SetRowHeight(RowHeight);
     grid_->horizontalHeader()->setStretchLastSection(true);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
+    auto* layout = MakeFlushLayout<QVBoxLayout>(this);
     layout->addWidget(grid_);
     resize(InitialSize);
 }

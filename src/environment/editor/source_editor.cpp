@@ -4,6 +4,7 @@
 #include "environment/editor/colour_overlay.h"
 #include "environment/fonts.h"
 #include "widgets/colours.h"
+#include "widgets/form_style.h"
 
 #include <QMimeData>
 #include <QPainter>
@@ -61,10 +62,7 @@ SourceEditor::SourceEditor(QWidget* parent)
     SetEditorTabs();
 
     // The syntax colours are made for white paper, whatever the desktop's theme.
-    QPalette paper = palette();
-    paper.setColor(QPalette::Base, White);
-    paper.setColor(QPalette::Text, Black);
-    setPalette(paper);
+    SetPaperColour(*this, White);
 
     connect(this, &QPlainTextEdit::updateRequest, margin_, qOverload<>(&QWidget::update));
     PlaceMargin();

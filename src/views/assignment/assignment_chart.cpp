@@ -8,7 +8,7 @@ namespace vorlan {
 namespace {
 
 /// High enough for a label between two rows.
-constexpr QSize WindowSize{640, 440};
+constexpr QSize InitialSize{640, 440};
 
 ChartStyle AssignmentStyle() {
     return {.title = "Process Assignment onto Processors",
@@ -22,7 +22,7 @@ ChartStyle AssignmentStyle() {
 TAssignmentFm::TAssignmentFm(const ChartFiles& files, QWidget* mainWindow)
     : ToolWindow(mainWindow, "Chart5Fm", "Process Assignment Chart"), files_(files),
       view_(new SteppingChart(*this, "Chart5", AssignmentStyle())) {
-    resize(WindowSize);
+    resize(InitialSize);
 }
 
 void TAssignmentFm::LoadChart() {

@@ -4,6 +4,7 @@
 #include "views/channel_replay/channel_columns.h"
 #include "widgets/drawing/drawing_box.h"
 #include "widgets/form_parts.h"
+#include "widgets/form_style.h"
 #include "widgets/guard.h"
 #include "widgets/text_conversion.h"
 
@@ -16,12 +17,12 @@
 namespace vorlan {
 namespace {
 
-constexpr QSize WindowSize(500, 242);
+constexpr QSize InitialSize(500, 242);
 constexpr int BandHeight = 46;
 constexpr int BandMargin = 5;
 constexpr int ButtonHeight = 35;
 /// The boxes of the drawing have a fixed height, so their font has too.
-constexpr int DrawingFontHeight = 12;
+constexpr int DrawingFontPixels = 12;
 
 QPushButton* MakeButton(const char* objectName, const QString& caption) {
     auto* button = Named(objectName, new QPushButton(caption));
@@ -34,10 +35,7 @@ QWidget* MakeBand(QLayout* controls) {
     auto* band = Named("Bevel1", new QWidget);
     band->setMinimumHeight(BandHeight);
     band->setLayout(controls);
-    QPalette palette = band->palette();
-    palette.setColor(QPalette::Window, White);
-    palette.setColor(QPalette::WindowText, Black);
-    band->setPalette(palette);
+    SetPanelColour(*band, White);
     band->setAutoFillBackground(true);
     return band;
 }
@@ -46,18 +44,14 @@ QWidget* MakeBand(QLayout* controls) {
 
 TWorkpoolFm::TWorkpoolFm(const ChartFiles& files, QWidget* mainWindow)
     : ToolWindow(mainWindow, "WorkpoolFm", "Channel Activity Chart"), files_(files) {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins({});
-    column->setSpacing(0);
+    auto* column = MakeFlushLayout<QVBoxLayout>(this);
     column->addWidget(MakeBand(MakeControls()));
 
     ScrollBox = new DrawingBox(this);
-    QFont drawingFont = font();
-    drawingFont.setPixelSize(DrawingFontHeight);
-    ScrollBox->setFont(drawingFont);
+    SetFontPixels(*ScrollBox, DrawingFontPixels);
     ScrollBox->SetPainter([this](Canvas& canvas) { canvas.Paint(DrawChannels(replay_, canvas.Exposed())); });
     column->addWidget(ScrollBox, 1);
-    resize(WindowSize);
+    resize(InitialSize);
 }
 
 QLayout* TWorkpoolFm::MakeControls() {

@@ -1,5 +1,6 @@
 #include "views/channel_watch/channel_watch_view.h"
 
+#include "widgets/form_style.h"
 #include "widgets/guard.h"
 #include "widgets/string_grid.h"
 #include "widgets/tab_strip.h"
@@ -11,7 +12,7 @@
 namespace vorlan {
 namespace {
 
-constexpr QSize FirstSize{580, 340};
+constexpr QSize InitialSize{580, 340};
 constexpr int FontPoints = 8;
 constexpr int ColumnWidth = 130;
 constexpr int RowHeight = 30;
@@ -29,12 +30,10 @@ TChanWatchFm::TChanWatchFm(QWidget* mainWindow)
     grid_->horizontalHeader()->setDefaultSectionSize(ColumnWidth);
     grid_->horizontalHeader()->setFixedHeight(HeaderHeight);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
+    auto* layout = MakeFlushLayout<QVBoxLayout>(this);
     layout->addWidget(tabs_);
     layout->addWidget(grid_);
-    resize(FirstSize);
+    resize(InitialSize);
 }
 
 void TChanWatchFm::Refresh() {

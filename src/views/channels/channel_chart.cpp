@@ -6,6 +6,7 @@
 #include "widgets/chart/zoomable_chart.h"
 #include "widgets/colours.h"
 #include "widgets/form_parts.h"
+#include "widgets/form_style.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -15,7 +16,7 @@
 namespace vorlan {
 namespace {
 
-constexpr QSize WindowSize{720, 480};
+constexpr QSize InitialSize{720, 480};
 constexpr int ZoomSteps = 8;
 
 } // namespace
@@ -31,12 +32,10 @@ TChannelFm::TChannelFm(const ChartFiles& files, QWidget* mainWindow)
     connect(&chart_->Chart(), &ChartControl::ArrowClicked, this,
             [this](int arrow) { ShowInField(*arrowText_, model_.DescribeArrow(arrow)); });
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins({});
-    column->setSpacing(0);
+    auto* column = MakeFlushLayout<QVBoxLayout>(this);
     column->addWidget(chart_, 1);
     column->addWidget(arrowText_);
-    resize(WindowSize);
+    resize(InitialSize);
 }
 
 void TChannelFm::ShowChosenView() {

@@ -5,6 +5,7 @@
 #include "widgets/chart/chart_tool_bar.h"
 #include "widgets/chart/zoomable_chart.h"
 #include "widgets/colours.h"
+#include "widgets/form_style.h"
 #include "widgets/legend_strip.h"
 
 #include <QRadioButton>
@@ -14,7 +15,7 @@
 namespace vorlan {
 namespace {
 
-constexpr QSize WindowSize{720, 480};
+constexpr QSize InitialSize{720, 480};
 constexpr int ZoomSteps = 4;
 constexpr int LegendHeight = 22;
 
@@ -38,12 +39,10 @@ TMemAccessFm::TMemAccessFm(const ChartFiles& files, QWidget* mainWindow)
     FillToolBar();
     SetViewTitles();
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins({});
-    column->setSpacing(0);
+    auto* column = MakeFlushLayout<QVBoxLayout>(this);
     column->addWidget(chart_, 1);
     column->addWidget(MakeAccessLegend());
-    resize(WindowSize);
+    resize(InitialSize);
 }
 
 void TMemAccessFm::LoadChart(int32_t memChartLow, int32_t memChartHigh) {

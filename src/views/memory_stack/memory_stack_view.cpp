@@ -19,7 +19,7 @@
 namespace vorlan {
 namespace {
 
-constexpr QSize FirstSize{570, 315};
+constexpr QSize InitialSize{570, 315};
 constexpr int MinimumHeight = 200;
 constexpr int ProcessNumberLength = 6;
 
@@ -48,7 +48,7 @@ TMemStackFm::TMemStackFm(const Session& session, QWidget* mainWindow)
     layout->addLayout(choice);
     layout->addWidget(grid_);
     setMinimumHeight(MinimumHeight);
-    resize(FirstSize);
+    resize(InitialSize);
 }
 
 void TMemStackFm::RefreshStack() {

@@ -22,7 +22,7 @@ namespace {
 
 enum Column { FormulaColumn, PlusColumn, MinusColumn, ColumnCount };
 
-constexpr QSize FirstSize{332, 563};
+constexpr QSize InitialSize{332, 563};
 constexpr int RowSpacing = 2;
 constexpr int SpeedGridHeight = 110;
 constexpr int LegendHeight = 96;
@@ -86,7 +86,7 @@ TMetricsFm::TMetricsFm(const ChartFiles& files, QWidget* mainWindow)
     layout->addWidget(MakeValueBox());
     layout->addWidget(MakeLegend());
     layout->addLayout(MakeButtons());
-    resize(FirstSize.expandedTo(minimumSizeHint()));
+    resize(InitialSize.expandedTo(minimumSizeHint()));
 }
 
 QWidget* TMetricsFm::MakeValueBox() {

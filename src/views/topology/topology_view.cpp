@@ -4,6 +4,7 @@
 #include "views/topology/topology_description.h"
 #include "widgets/drawing/drawing_box.h"
 #include "widgets/form_parts.h"
+#include "widgets/form_style.h"
 #include "widgets/guard.h"
 
 #include <QBoxLayout>
@@ -15,8 +16,8 @@
 namespace vorlan {
 namespace {
 
-constexpr QSize WindowSize(340, 410);
-constexpr int FontHeight = 10;
+constexpr QSize InitialSize(340, 410);
+constexpr int FontPixels = 10;
 constexpr int ToolBarHeight = 29;
 constexpr int ToolBarMargin = 4;
 constexpr int ViewButtonWidth = 120;
@@ -32,10 +33,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent) {
     memo->document()->setDocumentMargin(MemoMargin);
     const int lineHeight = qCeil(QFontMetricsF(memo->font()).height());
     memo->setFixedHeight(MemoLines * lineHeight + 2 * (MemoMargin + memo->frameWidth()));
-    QPalette palette = memo->palette();
-    palette.setColor(QPalette::Base, MemoColour);
-    palette.setColor(QPalette::Text, Black);
-    memo->setPalette(palette);
+    SetPaperColour(*memo, MemoColour);
     return memo;
 }
 
@@ -43,20 +41,16 @@ QPlainTextEdit* MakeMemo(QWidget* parent) {
 
 TTopologyFm::TTopologyFm(const ChartFiles& files, QWidget* mainWindow)
     : ToolWindow(mainWindow, "TopologyFm", {}, {.centred = true}), files_(files) {
-    QFont smallFont = font();
-    smallFont.setPixelSize(FontHeight);
-    setFont(smallFont);
+    SetFontPixels(*this, FontPixels);
     QWidget* toolBar = MakeToolBar();
     DescriptionMemo = MakeMemo(this);
     ScrollBox = new DrawingBox(this);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins({});
-    column->setSpacing(0);
+    auto* column = MakeFlushLayout<QVBoxLayout>(this);
     column->addWidget(toolBar);
     column->addWidget(DescriptionMemo);
     column->addWidget(ScrollBox, 1);
-    resize(WindowSize);
+    resize(InitialSize);
 
     ScrollBox->viewport()->setCursor(Qt::PointingHandCursor);
     ScrollBox->SetPainter([this](Canvas& canvas) {

@@ -4,6 +4,7 @@
 #include "views/utilization/utilization_model.h"
 #include "widgets/chart/chart_control.h"
 #include "widgets/chart/chart_tool_bar.h"
+#include "widgets/form_style.h"
 
 #include <QCheckBox>
 #include <QScreen>
@@ -37,9 +38,7 @@ TUtilizationFm::TUtilizationFm(const ChartFiles& files, QWidget* mainWindow)
     chart_->SetPanning(Panning::Horizontal);
     chart_->SetIncrement(Axis::Left, PercentIncrement);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins({});
-    column->setSpacing(0);
+    auto* column = MakeFlushLayout<QVBoxLayout>(this);
     column->addWidget(toolBar);
     column->addWidget(chart_);
     resize(screen()->size() / 3);

@@ -3,6 +3,7 @@
 #include "platform/number_text.h"
 #include "views/workpool/workpool_tabs.h"
 #include "widgets/form_parts.h"
+#include "widgets/form_style.h"
 #include "widgets/guard.h"
 #include "widgets/text_conversion.h"
 
@@ -14,7 +15,7 @@
 namespace vorlan {
 namespace {
 
-constexpr QSize WindowSize{535, 439};
+constexpr QSize InitialSize{535, 439};
 constexpr int PanelWidth = 86;
 constexpr int PanelGap = 16;
 
@@ -24,12 +25,10 @@ TWorkFm::TWorkFm(const ChartFiles& files, QWidget* mainWindow)
     : ToolWindow(mainWindow, "WorkFm", "Workpool Channels and Worker Processes"), files_(files),
       tabs_(new WorkpoolTabs(this)), NextBtn(Named("NextBtn", new QPushButton("Next", this))),
       ResetBtn(Named("ResetBtn", new QPushButton("Reset", this))), timeEdit_(MakeReadOnlyField("Edit1")) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins({});
-    row->setSpacing(0);
+    auto* row = MakeFlushLayout<QHBoxLayout>(this);
     row->addWidget(tabs_, 1);
     row->addWidget(MakePanel());
-    resize(WindowSize);
+    resize(InitialSize);
 
     ConnectGuarded(NextBtn, &QPushButton::clicked, this, [this] { NextBtnClick(); });
     connect(ResetBtn, &QPushButton::clicked, this, &TWorkFm::ClearWorkCharts);

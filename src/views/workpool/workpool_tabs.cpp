@@ -4,6 +4,7 @@
 #include "views/workpool/workpool_model.h"
 #include "widgets/chart/chart_control.h"
 #include "widgets/chart/chart_tool_bar.h"
+#include "widgets/form_style.h"
 #include "widgets/legend_strip.h"
 #include "widgets/text_conversion.h"
 
@@ -130,9 +131,7 @@ void WorkpoolTabs::AddShiftButton(const char* objectName, const QString& directi
 }
 
 void WorkpoolTabs::LayOut() {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins({});
-    column->setSpacing(0);
+    auto* column = MakeFlushLayout<QVBoxLayout>(this);
     column->addWidget(tabBar_);
     column->addWidget(toolBar_);
     for (ChartControl* chart : charts_)

@@ -4,6 +4,7 @@
 #include "widgets/chart/chart_control.h"
 #include "widgets/chart/chart_tool_bar.h"
 #include "widgets/chart/upward_scroll_bar.h"
+#include "widgets/form_style.h"
 
 #include <QGridLayout>
 #include <QToolButton>
@@ -62,9 +63,7 @@ void ZoomableChart::SetUpScrollBar(Axis axis, const char* objectName) {
 }
 
 void ZoomableChart::LayOut() {
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins({});
-    grid->setSpacing(0);
+    auto* grid = MakeFlushLayout<QGridLayout>(this);
     grid->addWidget(toolBar_, 0, 0, 1, 2);
     grid->addWidget(chart_, 1, 0);
     grid->addWidget(leftBar_, 1, 1);
