@@ -36,16 +36,6 @@ QPoint PlaceBeside(const QWidget& mainWindow, const QSize& size) {
 
 } // namespace
 
-QString PlainTextOf(std::string_view bytes) {
-    QString text;
-    while (!bytes.empty()) {
-        const size_t length = std::min(bytes.find('\n'), bytes.size() - 1) + 1;
-        text += ToQString(bytes.substr(0, length));
-        bytes.remove_prefix(length);
-    }
-    return text.replace("\r\n", "\n");
-}
-
 TResult::TResult(QWidget* mainWindow)
     : ToolWindow(mainWindow, "Result", "Execution and Ouput Form"), RichEdit1(new QPlainTextEdit) {
     setStatusTip("Execution and Result Form");
@@ -99,7 +89,7 @@ void TResult::ShowAtOnce() {
 
 QString TResult::Text() {
     ShowPendingLines();
-    return RichEdit1->document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+    return WithNewlines(RichEdit1->document()->toRawText());
 }
 
 void TResult::SetText(const QString& text) {

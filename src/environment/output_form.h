@@ -4,14 +4,9 @@
 #include "compiler/user_interface.h"
 #include "widgets/tool_window.h"
 
-#include <string_view>
-
 class QPlainTextEdit;
 
 namespace vorlan {
-
-/// The text of a file, with "\n" for its line ends. Each line is decoded by itself, as the form does it.
-QString PlainTextOf(std::string_view bytes);
 
 class TResult : public ToolWindow, public OutputForm {
     Q_OBJECT

@@ -16,4 +16,13 @@ QString ToQString(std::string_view bytes);
 QString PathText(const std::filesystem::path& path);
 std::filesystem::path ToPath(const QString& text);
 
+/// The general form of GeneralReal.
+QString RealText(double value);
+
+/// The text of a file, with "\n" for its line ends. Each line is decoded by itself, as ToQString does it.
+QString PlainTextOf(std::string_view bytes);
+
+/// Text from a Qt document, with "\n" for its paragraph ends and every other character as it stands.
+QString WithNewlines(QString documentText);
+
 } // namespace vorlan

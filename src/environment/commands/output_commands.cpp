@@ -7,6 +7,7 @@
 #include "widgets/printing.h"
 #include "widgets/rich_text.h"
 #include "widgets/safe_save.h"
+#include "widgets/text_conversion.h"
 
 namespace vorlan {
 

@@ -5,6 +5,7 @@
 #include "environment/fonts.h"
 #include "widgets/colours.h"
 #include "widgets/form_style.h"
+#include "widgets/text_conversion.h"
 
 #include <QMimeData>
 #include <QPainter>
@@ -78,7 +79,7 @@ void SourceEditor::SetEditorTabs() {
 }
 
 QString SourceEditor::Text() const {
-    return document()->toRawText().replace(QChar::ParagraphSeparator, u'\n');
+    return WithNewlines(document()->toRawText());
 }
 
 void SourceEditor::Load(const QString& text) {
@@ -270,7 +271,7 @@ void SourceEditor::keyPressEvent(QKeyEvent* event) {
 // Qt's own would turn no-break spaces into blanks.
 QMimeData* SourceEditor::createMimeDataFromSelection() const {
     auto* selection = new QMimeData;
-    selection->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n'));
+    selection->setText(WithNewlines(textCursor().selectedText()));
     return selection;
 }
 

@@ -1,6 +1,5 @@
 #include "views/channel_replay/channel_replay_view.h"
 
-#include "platform/number_text.h"
 #include "views/channel_replay/channel_columns.h"
 #include "widgets/drawing/drawing_box.h"
 #include "widgets/form_parts.h"
@@ -101,7 +100,7 @@ void TWorkpoolFm::ResetBtnClick() {
 
 void TWorkpoolFm::ShowReplay() {
     const std::optional<double> time = replay_.ReplayTime();
-    TimeEdit->setText(time ? ToQString(GeneralReal(*time)) : QString());
+    TimeEdit->setText(time ? RealText(*time) : QString());
     // Otherwise Reset would get the focus, and one press of the space bar too many would wipe the last step.
     if (replay_.IsDone() && NextBtn->hasFocus())
         ScrollBox->setFocus();

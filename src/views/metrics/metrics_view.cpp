@@ -1,6 +1,5 @@
 #include "views/metrics/metrics_view.h"
 
-#include "platform/number_text.h"
 #include "views/metrics/metrics_model.h"
 #include "widgets/colours.h"
 #include "widgets/form_parts.h"
@@ -158,7 +157,7 @@ void TMetricsFm::RefreshMetrics() {
     speedGrid_->SetRows({});
     std::vector<QStringList> rows;
     for (const SpeedRecord& record : ReadSpeeds(files_))
-        rows.push_back({QString::number(record.processor), ToQString(GeneralReal(record.speed))});
+        rows.push_back({QString::number(record.processor), RealText(record.speed)});
     speedGrid_->SetRows(std::move(rows));
 }
 

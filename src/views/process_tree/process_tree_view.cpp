@@ -27,10 +27,6 @@ constexpr int LevelColumnWidth = 35;
 constexpr int LevelEditWidth = 60;
 constexpr double SmallPrint = 0.9;
 
-QString TimeText(double time) {
-    return ToQString(GeneralReal(time));
-}
-
 StringGrid* MakeLevelGrid() {
     auto* grid = new StringGrid("StringGrid1");
     grid->SetHeader({});
@@ -141,9 +137,9 @@ void TProcTreeFm::FillLevelGrid() {
 void TProcTreeFm::TreeView1Change(const ProcessInfo& process) {
     numberEdit_->setText(QString::number(process.number));
     ShowInField(*nameEdit_, ToQString(process.name));
-    ShowInField(*creationEdit_, TimeText(process.creationTime));
-    ShowInField(*terminationEdit_, TimeText(process.terminationTime));
-    ShowInField(*granularityEdit_, TimeText(process.granularity));
+    ShowInField(*creationEdit_, RealText(process.creationTime));
+    ShowInField(*terminationEdit_, RealText(process.terminationTime));
+    ShowInField(*granularityEdit_, RealText(process.granularity));
     parentEdit_->setText(QString::number(process.parent));
     processorEdit_->setText(QString::number(process.processor));
 }

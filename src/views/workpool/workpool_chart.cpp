@@ -1,6 +1,5 @@
 #include "views/workpool/workpool_chart.h"
 
-#include "platform/number_text.h"
 #include "views/workpool/workpool_tabs.h"
 #include "widgets/form_parts.h"
 #include "widgets/form_style.h"
@@ -66,7 +65,7 @@ void TWorkFm::NextBtnClick() {
         NextBtn->setEnabled(false);
     }
     tabs_->Draw(replay_->State());
-    ShowInField(*timeEdit_, ToQString(GeneralReal(replay_->State().Time())));
+    ShowInField(*timeEdit_, RealText(replay_->State().Time()));
 }
 
 void TWorkFm::StartReplay() {

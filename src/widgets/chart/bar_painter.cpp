@@ -1,9 +1,9 @@
 #include "widgets/chart/bar_painter.h"
 
-#include "platform/number_text.h"
 #include "widgets/chart/chart_fonts.h"
 #include "widgets/chart/marker_painter.h"
 #include "widgets/colours.h"
+#include "widgets/text_conversion.h"
 
 #include <QPainter>
 
@@ -74,8 +74,7 @@ void DrawMark(QPainter& painter, LabelPainter& labels, const PlacedBar& bar, con
     const QPointF top(bar.box.center().x(), bar.box.top());
     for (const double stem : {BarMarkStem, ShortStem}) {
         const QPointF centre = top - QPointF(0, stem + LabelPainter::Height / 2);
-        if (labels.MayFit(centre) &&
-            labels.DrawBoxed(centre, QString::fromStdString(GeneralReal(bar.value)) + suffix, Yellow)) {
+        if (labels.MayFit(centre) && labels.DrawBoxed(centre, RealText(bar.value) + suffix, Yellow)) {
             const QRectF stemBox(top - QPointF(0, stem), QSizeF(1, stem));
             painter.fillRect(stemBox.toRect(), Gray);
             labels.KeepClear(stemBox);

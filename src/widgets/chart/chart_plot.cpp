@@ -1,10 +1,10 @@
 #include "widgets/chart/chart_plot.h"
 
-#include "platform/number_text.h"
 #include "widgets/chart/axis_scale.h"
 #include "widgets/chart/chart_fonts.h"
 #include "widgets/chart/content_painter.h"
 #include "widgets/colours.h"
+#include "widgets/text_conversion.h"
 
 #include <qcustomplot.h>
 
@@ -54,9 +54,9 @@ public:
 private:
     std::optional<QString> Label(double tick) const {
         if (axis_ == Axis::Left)
-            return QString::fromStdString(GeneralReal(tick)) + bars_.valueSuffix;
+            return RealText(tick) + bars_.valueSuffix;
         if (bars_.series.empty())
-            return QString::fromStdString(GeneralReal(tick));
+            return RealText(tick);
         if (tick < 0 || tick >= bars_.categories.size())
             return std::nullopt;
         return bars_.categories[static_cast<size_t>(tick)];
