@@ -11,7 +11,6 @@
 
 class QKeyEvent;
 class QMainWindow;
-class QMenu;
 
 namespace vorlan {
 
