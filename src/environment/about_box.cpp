@@ -35,7 +35,7 @@ QLabel* MakeProductName() {
 
 } // namespace
 
-TAboutBox1::TAboutBox1(QWidget* mainWindow) : QDialog(mainWindow) {
+TAboutBox::TAboutBox(QWidget* mainWindow) : QDialog(mainWindow) {
     setObjectName("AboutBox1");
     setWindowTitle("About");
     SetPanelColour(*this, White);

@@ -5,9 +5,9 @@
 
 namespace vorlan {
 
-class TAboutBox1 : public QDialog {
+class TAboutBox : public QDialog {
 public:
-    explicit TAboutBox1(QWidget* mainWindow);
+    explicit TAboutBox(QWidget* mainWindow);
 };
 
 } // namespace vorlan

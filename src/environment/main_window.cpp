@@ -34,7 +34,7 @@ QLabel* MakePanel(const char* name) {
 } // namespace
 
 TVorlan::TVorlan(const Session& session)
-    : menu_(session, *this), RichEdit1(new SourceEditor), RichEdit2(new ErrorPane),
+    : menu_(session, *this), editor_(new SourceEditor), errorPane_(new ErrorPane),
       splitter_(new QSplitter(Qt::Vertical)), caretPanel_(MakePanel("CaretPanel")),
       hintPanel_(MakePanel("HintPanel")) {
     setObjectName("Vorlan");
@@ -47,29 +47,29 @@ TVorlan::TVorlan(const Session& session)
     resize(InitialSize);
     CentreOnScreenOf(*this, *this);
 
-    menu_.TakeKeysFrom(RichEdit1);
-    menu_.TakeKeysFrom(RichEdit2);
-    ConnectEditCommands(menu_, *RichEdit1);
-    connect(RichEdit1, &QPlainTextEdit::cursorPositionChanged, this, &TVorlan::ShowCaretPosition);
-    connect(RichEdit2, &ErrorPane::Clicked, this, [this](int sourceLine) {
-        RichEdit1->ClearErrorLine();
-        RichEdit1->MarkErrorLine(sourceLine);
+    menu_.TakeKeysFrom(editor_);
+    menu_.TakeKeysFrom(errorPane_);
+    ConnectEditCommands(menu_, *editor_);
+    connect(editor_, &QPlainTextEdit::cursorPositionChanged, this, &TVorlan::ShowCaretPosition);
+    connect(errorPane_, &ErrorPane::Clicked, this, [this](int sourceLine) {
+        editor_->ClearErrorLine();
+        editor_->MarkErrorLine(sourceLine);
     });
 
     menu_.SetMenuState(MenuState::msEditing);
     HideErrorPane();
     ShowCaretPosition();
-    RichEdit1->setFocus();
+    editor_->setFocus();
 }
 
 QWidget* TVorlan::MakeCentre() {
     splitter_->setObjectName("Splitter1");
     splitter_->setHandleWidth(SplitterHeight);
     splitter_->setChildrenCollapsible(false);
-    splitter_->addWidget(RichEdit1);
-    splitter_->addWidget(RichEdit2);
+    splitter_->addWidget(editor_);
+    splitter_->addWidget(errorPane_);
     splitter_->setStretchFactor(0, 1);
-    RichEdit2->setMinimumHeight(MinBottomHeight - StatusBarHeight);
+    errorPane_->setMinimumHeight(MinBottomHeight - StatusBarHeight);
 
     auto* centre = new QWidget;
     auto* layout = MakeFlushLayout<QVBoxLayout>(centre);
@@ -97,7 +97,7 @@ void TVorlan::ShowFileName(const QString& name) {
 
 void TVorlan::FocusEditor() {
     activateWindow();
-    RichEdit1->setFocus();
+    editor_->setFocus();
 }
 
 void TVorlan::ShowNoErrors() {
@@ -109,19 +109,19 @@ void TVorlan::ShowErrorListing(const QString& listing) {
 }
 
 void TVorlan::ShowErrorPane(const QString& text, Qt::CursorShape pointer) {
-    RichEdit2->setPlainText(text);
-    RichEdit2->viewport()->setCursor(pointer);
-    RichEdit2->show();
+    errorPane_->setPlainText(text);
+    errorPane_->viewport()->setCursor(pointer);
+    errorPane_->show();
     splitter_->setSizes({splitter_->height() - SplitterHeight - ErrorPaneHeight, ErrorPaneHeight});
 }
 
 void TVorlan::HideErrorPane() {
-    RichEdit2->hide();
-    RichEdit2->clear();
+    errorPane_->hide();
+    errorPane_->clear();
 }
 
 void TVorlan::ShowCaretPosition() {
-    const QTextCursor caret = RichEdit1->textCursor();
+    const QTextCursor caret = editor_->textCursor();
     caretPanel_->setText(
         QString::asprintf("Line: %3d   Column: %3d", caret.blockNumber() + 1, caret.positionInBlock() + 1));
 }

@@ -22,7 +22,7 @@ public:
     explicit TVorlan(const Session& session);
 
     MainMenu& Menu() { return menu_; }
-    SourceEditor& Editor() { return *RichEdit1; }
+    SourceEditor& Editor() { return *editor_; }
 
     void ShowFileName(const QString& name);
     /// Makes this the active window, with the keyboard in the editor.
@@ -47,8 +47,8 @@ private:
     void ShowCaretPosition();
 
     MainMenu menu_;
-    SourceEditor* RichEdit1;
-    ErrorPane* RichEdit2;
+    SourceEditor* editor_;
+    ErrorPane* errorPane_;
     QSplitter* splitter_;
     QLabel* caretPanel_;
     QLabel* hintPanel_;

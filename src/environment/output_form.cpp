@@ -37,20 +37,20 @@ QPoint PlaceBeside(const QWidget& mainWindow, const QSize& size) {
 } // namespace
 
 TResult::TResult(QWidget* mainWindow)
-    : ToolWindow(mainWindow, "Result", "Execution and Ouput Form"), RichEdit1(new QPlainTextEdit) {
+    : ToolWindow(mainWindow, "Result", "Execution and Ouput Form"), text_(new QPlainTextEdit) {
     setStatusTip("Execution and Result Form");
     // A run ends with the keyboard in the editor, and the desktop must not hand it back to this form.
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(InitialSize);
 
-    RichEdit1->setObjectName("RichEdit1");
-    RichEdit1->setFont(CourierNew(FontPixels));
-    RichEdit1->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
-    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    RichEdit1->setUndoRedoEnabled(false);
+    text_->setObjectName("RichEdit1");
+    text_->setFont(CourierNew(FontPixels));
+    text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setUndoRedoEnabled(false);
 
     auto* layout = MakeFlushLayout<QVBoxLayout>(this);
-    layout->addWidget(RichEdit1);
+    layout->addWidget(text_);
 }
 
 void TResult::AddLine(const std::string& line) {
@@ -69,10 +69,10 @@ void TResult::Focus() {
 void TResult::ShowPendingLines() {
     if (pendingLines_.isEmpty())
         return;
-    QTextCursor end(RichEdit1->document());
+    QTextCursor end(text_->document());
     end.movePosition(QTextCursor::End);
     end.insertText(std::exchange(pendingLines_, {}));
-    RichEdit1->setTextCursor(end);
+    text_->setTextCursor(end);
 }
 
 void TResult::ShowAtOnce() {
@@ -89,16 +89,16 @@ void TResult::ShowAtOnce() {
 
 QString TResult::Text() {
     ShowPendingLines();
-    return WithNewlines(RichEdit1->document()->toRawText());
+    return WithNewlines(text_->document()->toRawText());
 }
 
 void TResult::SetText(const QString& text) {
     pendingLines_.clear();
-    RichEdit1->setPlainText(text);
+    text_->setPlainText(text);
 }
 
 QFont TResult::TextFont() const {
-    return RichEdit1->font();
+    return text_->font();
 }
 
 // Hints go to the main window's status bar.

@@ -33,7 +33,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QPlainTextEdit* RichEdit1;
+    QPlainTextEdit* text_;
     QString pendingLines_;
 };
 

@@ -38,30 +38,31 @@ bool MayDispatchFromDialog(const CommandBlock& command) {
 ArgumentDialogs::ArgumentDialogs(Session& session, Dispatcher& dispatcher, MainMenu& menu,
                                  QWidget* mainWindow)
     : session_(session), command_(session.command), dispatcher_(dispatcher), menu_(menu),
-      Inform1Fm(mainWindow), InVar(mainWindow), InForm2Fm(mainWindow) {
-    ConnectGuarded(&Inform1Fm, &OkCancelDialog::OkPressed, &Inform1Fm, [this] { ValueOkClick(); });
-    ConnectGuarded(&Inform1Fm, &OkCancelDialog::Cancelled, &Inform1Fm, [this] { SettleProfileMark(); });
-    ConnectGuarded(&InVar, &OkCancelDialog::OkPressed, &InVar, [this] { VariableOkClick(); });
-    ConnectGuarded(&InForm2Fm, &OkCancelDialog::OkPressed, &InForm2Fm, [this] { RangeOkClick(); });
-    ConnectGuarded(&InForm2Fm, &OkCancelDialog::Cancelled, &InForm2Fm, [this] { RangeCancelClick(); });
+      valueDialog_(mainWindow), variableDialog_(mainWindow), rangeDialog_(mainWindow) {
+    ConnectGuarded(&valueDialog_, &OkCancelDialog::OkPressed, &valueDialog_, [this] { ValueOkClick(); });
+    ConnectGuarded(&valueDialog_, &OkCancelDialog::Cancelled, &valueDialog_, [this] { SettleProfileMark(); });
+    ConnectGuarded(&variableDialog_, &OkCancelDialog::OkPressed, &variableDialog_,
+                   [this] { VariableOkClick(); });
+    ConnectGuarded(&rangeDialog_, &OkCancelDialog::OkPressed, &rangeDialog_, [this] { RangeOkClick(); });
+    ConnectGuarded(&rangeDialog_, &OkCancelDialog::Cancelled, &rangeDialog_, [this] { RangeCancelClick(); });
 }
 
 void ArgumentDialogs::AskNumber(Command code, const QString& caption, const QString& prompt) {
     command_.CommandCode = code;
     if (code != cmdProfile)
         SettleProfileMark();
-    Inform1Fm.AskNumber(caption, prompt);
+    valueDialog_.AskNumber(caption, prompt);
 }
 
 void ArgumentDialogs::AskStepProcess() {
     command_.CommandCode = cmdStepProcess;
     SettleProfileMark();
-    Inform1Fm.AskProcess("Step Process", "Process Number:", FillLiveProcesses(session_.machine.get()));
+    valueDialog_.AskProcess("Step Process", "Process Number:", FillLiveProcesses(session_.machine.get()));
 }
 
 void ArgumentDialogs::AskVariable(Command code, const QString& caption) {
     command_.CommandCode = code;
-    InVar.Ask(caption, FillLiveProcesses(session_.machine.get()));
+    variableDialog_.Ask(caption, FillLiveProcesses(session_.machine.get()));
 }
 
 void ArgumentDialogs::AskRange(Command code) {
@@ -75,22 +76,22 @@ void ArgumentDialogs::SetupRange() {
     const Machine* machine = session_.machine.get();
     switch (command_.CommandCode) {
     case cmdStatus:
-        InForm2Fm.AskFromLists("Process Status", "Process Range", FillLiveProcesses(machine));
+        rangeDialog_.AskFromLists("Process Status", "Process Range", FillLiveProcesses(machine));
         break;
     case cmdUtilization:
-        InForm2Fm.AskFromLists("Processor Utilization", "Processor Range", FillUsedProcessors(machine));
+        rangeDialog_.AskFromLists("Processor Utilization", "Processor Range", FillUsedProcessors(machine));
         break;
     case cmdOverallUtilization:
-        InForm2Fm.AskFromLists("Processor Overall Utilization", "Processor Range",
-                               FillProcessorsFromFile(session_.charts));
+        rangeDialog_.AskFromLists("Processor Overall Utilization", "Processor Range",
+                                  FillProcessorsFromFile(session_.charts));
         break;
     case cmdChannelChart:
-        InForm2Fm.AskFromLists("Channel Communication Chart", "Channel Range",
-                               FillChannelNames(session_.charts), TInForm2Fm::ListWidth::names);
+        rangeDialog_.AskFromLists("Channel Communication Chart", "Channel Range",
+                                  FillChannelNames(session_.charts), TRangeFm::ListWidth::names);
         break;
     case cmdMemAccess:
-        InForm2Fm.AskTyped("Memory Access Pattern Chart", "Memory Location Range",
-                           {command_.RangeFrom, command_.RangeTo});
+        rangeDialog_.AskTyped("Memory Access Pattern Chart", "Memory Location Range",
+                              {command_.RangeFrom, command_.RangeTo});
         break;
     default: break;
     }
@@ -99,11 +100,11 @@ void ArgumentDialogs::SetupRange() {
 void ArgumentDialogs::ValueOkClick() {
     const Command code = command_.CommandCode;
     command_.CommandArg =
-        FieldNumber(code == cmdStepProcess ? Inform1Fm.ProcessText() : Inform1Fm.NumberText());
+        FieldNumber(code == cmdStepProcess ? valueDialog_.ProcessText() : valueDialog_.NumberText());
     if (code == cmdProfile && command_.CommandArg < MinProfileStep)
         throw Error("Minimum Time Step is 10");
 
-    Inform1Fm.close();
+    valueDialog_.close();
     if (code == cmdAlarm)
         menu_.mcAlarm->setChecked(true);
     const auto settle = qScopeGuard([this] { SettleProfileMark(); });
@@ -111,10 +112,10 @@ void ArgumentDialogs::ValueOkClick() {
 }
 
 void ArgumentDialogs::VariableOkClick() {
-    RequireFilled({InVar.ProcessText(), InVar.VariableText()});
-    command_.VarProcess = FieldNumber(InVar.ProcessText());
-    command_.VarName = InVar.VariableText().toStdString();
-    InVar.close();
+    RequireFilled({variableDialog_.ProcessText(), variableDialog_.VariableText()});
+    command_.VarProcess = FieldNumber(variableDialog_.ProcessText());
+    command_.VarName = variableDialog_.VariableText().toStdString();
+    variableDialog_.close();
     DispatchCodeInForce();
 }
 
@@ -126,7 +127,7 @@ void ArgumentDialogs::RangeOkClick() {
     const Range range = ListedRange();
     command_.RangeFrom = range.from;
     command_.RangeTo = range.to;
-    InForm2Fm.close();
+    rangeDialog_.close();
     SettleMemoryMark();
     DispatchCodeInForce();
 }
@@ -139,30 +140,30 @@ void ArgumentDialogs::RangeCancelClick() {
 void ArgumentDialogs::AcceptMemoryRange() {
     // The command that draws the chart has the same code. A new range empties the file of accesses, so it is
     // taken only when the Parameters item has asked for one.
-    if (InForm2Fm.ShowsLists() || !menu_.mcMemAccessParam->isChecked()) {
-        InForm2Fm.close();
+    if (rangeDialog_.ShowsLists() || !menu_.mcMemAccessParam->isChecked()) {
+        rangeDialog_.close();
         return;
     }
-    const Range range = InForm2Fm.TypedNumbers();
+    const Range range = rangeDialog_.TypedNumbers();
     command_.RangeFrom = range.from;
     command_.RangeTo = range.to;
     if (std::abs(int64_t{range.to} - range.from) > MaxMemorySpan)
         throw Error("Maximum of 1.000 Memory Locations displayed simultaenously in Chart");
 
-    InForm2Fm.close();
+    rangeDialog_.close();
     const auto settle = qScopeGuard([this] { SettleMemoryMark(); });
     session_.recorder.AcceptMemoryRange({range.from, range.to});
 }
 
 Range ArgumentDialogs::ListedRange() const {
     switch (command_.CommandCode) {
-    case cmdChannelChart: return InForm2Fm.ListedPositions();
+    case cmdChannelChart: return rangeDialog_.ListedPositions();
     case cmdUtilization:
     case cmdOverallUtilization: {
-        const Range range = InForm2Fm.ListedNumbers();
+        const Range range = rangeDialog_.ListedNumbers();
         return {std::max(range.from, 0), std::min(range.to, MaxProcessors - 1)};
     }
-    default: return InForm2Fm.ListedNumbers();
+    default: return rangeDialog_.ListedNumbers();
     }
 }
 

@@ -49,9 +49,9 @@ private:
     CommandBlock& command_;
     Dispatcher& dispatcher_;
     MainMenu& menu_;
-    TInform1Fm Inform1Fm;
-    TInVar InVar;
-    TInForm2Fm InForm2Fm;
+    TValueFm valueDialog_;
+    TInVar variableDialog_;
+    TRangeFm rangeDialog_;
 };
 
 } // namespace vorlan

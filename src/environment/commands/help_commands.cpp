@@ -24,7 +24,7 @@ void ShowHelp(const std::filesystem::path& helpFile) {
 void ConnectHelpCommands(TVorlan& window, const std::filesystem::path& helpDir) {
     MainMenu& menu = window.Menu();
     menu.On(menu.mcContents, [helpFile = helpDir / HelpFileName] { ShowHelp(helpFile); });
-    menu.On(menu.mcAbout, [&window] { TAboutBox1(&window).exec(); });
+    menu.On(menu.mcAbout, [&window] { TAboutBox(&window).exec(); });
 }
 
 } // namespace vorlan

@@ -29,7 +29,7 @@ int32_t PositionIn(const QComboBox& list) {
 
 } // namespace
 
-TInForm2Fm::TInForm2Fm(QWidget* mainWindow)
+TRangeFm::TRangeFm(QWidget* mainWindow)
     : OkCancelDialog(mainWindow, "InForm2Fm", {}, CentredWithoutCloseBox),
       group_(Named("GroupBox1", new QGroupBox)), from_{MakeList("ComboBox1"), Named("Edit1", new QLineEdit)},
       to_{MakeList("ComboBox2"), Named("Edit2", new QLineEdit)} {
@@ -49,8 +49,8 @@ TInForm2Fm::TInForm2Fm(QWidget* mainWindow)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TInForm2Fm::AskFromLists(const QString& caption, const QString& rangeName, const QStringList& items,
-                              ListWidth width) {
+void TRangeFm::AskFromLists(const QString& caption, const QString& rangeName, const QStringList& items,
+                            ListWidth width) {
     for (QComboBox* list : {from_.list, to_.list}) {
         FillList(*list, items);
         list->setMinimumWidth(width == ListWidth::names ? WidthForNames : 0);
@@ -59,30 +59,30 @@ void TInForm2Fm::AskFromLists(const QString& caption, const QString& rangeName, 
     from_.list->setFocus();
 }
 
-void TInForm2Fm::AskTyped(const QString& caption, const QString& rangeName, Range proposed) {
+void TRangeFm::AskTyped(const QString& caption, const QString& rangeName, Range proposed) {
     from_.edit->setText(QString::number(proposed.from));
     to_.edit->setText(QString::number(proposed.to));
     Ask(caption, rangeName, false);
     OfferForTyping(*from_.edit);
 }
 
-bool TInForm2Fm::ShowsLists() const {
+bool TRangeFm::ShowsLists() const {
     return !from_.list->isHidden();
 }
 
-Range TInForm2Fm::ListedNumbers() const {
+Range TRangeFm::ListedNumbers() const {
     return NumbersIn(from_.list->currentText(), to_.list->currentText());
 }
 
-Range TInForm2Fm::ListedPositions() const {
+Range TRangeFm::ListedPositions() const {
     return {PositionIn(*from_.list), PositionIn(*to_.list)};
 }
 
-Range TInForm2Fm::TypedNumbers() const {
+Range TRangeFm::TypedNumbers() const {
     return NumbersIn(from_.edit->text(), to_.edit->text());
 }
 
-void TInForm2Fm::Ask(const QString& caption, const QString& rangeName, bool showLists) {
+void TRangeFm::Ask(const QString& caption, const QString& rangeName, bool showLists) {
     setWindowTitle(caption);
     group_->setTitle(rangeName);
     for (const Bound& bound : {from_, to_}) {

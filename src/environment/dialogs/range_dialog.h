@@ -16,11 +16,11 @@ struct Range {
     int32_t to = 0;
 };
 
-class TInForm2Fm : public OkCancelDialog {
+class TRangeFm : public OkCancelDialog {
 public:
     enum class ListWidth : bool { numbers, names };
 
-    explicit TInForm2Fm(QWidget* mainWindow);
+    explicit TRangeFm(QWidget* mainWindow);
 
     /// Shows two lists with the same items.
     void AskFromLists(const QString& caption, const QString& rangeName, const QStringList& items,

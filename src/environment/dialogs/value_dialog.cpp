@@ -10,7 +10,7 @@
 
 namespace vorlan {
 
-TInform1Fm::TInform1Fm(QWidget* mainWindow)
+TValueFm::TValueFm(QWidget* mainWindow)
     : OkCancelDialog(mainWindow, "Inform1Fm", {}, CentredWithoutCloseBox),
       prompt_(Named("Label1", new QLabel)), numberEdit_(Named("Edit1", new QLineEdit)),
       processList_(MakeList("ComboBox1")) {
@@ -23,26 +23,26 @@ TInform1Fm::TInform1Fm(QWidget* mainWindow)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TInform1Fm::AskNumber(const QString& caption, const QString& prompt) {
+void TValueFm::AskNumber(const QString& caption, const QString& prompt) {
     numberEdit_->selectAll();
     Ask(caption, prompt, numberEdit_);
 }
 
-void TInform1Fm::AskProcess(const QString& caption, const QString& prompt, const QStringList& processes) {
+void TValueFm::AskProcess(const QString& caption, const QString& prompt, const QStringList& processes) {
     if (!isVisible())
         FillList(*processList_, processes);
     Ask(caption, prompt, processList_);
 }
 
-QString TInform1Fm::NumberText() const {
+QString TValueFm::NumberText() const {
     return numberEdit_->text();
 }
 
-QString TInform1Fm::ProcessText() const {
+QString TValueFm::ProcessText() const {
     return processList_->currentText();
 }
 
-void TInform1Fm::Ask(const QString& caption, const QString& prompt, QWidget* input) {
+void TValueFm::Ask(const QString& caption, const QString& prompt, QWidget* input) {
     setWindowTitle(caption);
     prompt_->setText(prompt);
     numberEdit_->setVisible(input == numberEdit_);

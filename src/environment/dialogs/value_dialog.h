@@ -9,9 +9,9 @@ class QLineEdit;
 
 namespace vorlan {
 
-class TInform1Fm : public OkCancelDialog {
+class TValueFm : public OkCancelDialog {
 public:
-    explicit TInform1Fm(QWidget* mainWindow);
+    explicit TValueFm(QWidget* mainWindow);
 
     /// Shows the text box, which keeps its text from one use to the next.
     void AskNumber(const QString& caption, const QString& prompt);

@@ -33,8 +33,9 @@ TMemStackFm::TMemStackFm(const Session& session, QWidget* mainWindow)
     auto* label = Named("Label1", new QLabel("Process number: "));
 
     // With thousands of processes it is quicker to type a number than to find it.
-    ConnectGuarded(processList_, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
-    ConnectGuarded(processList_->lineEdit(), &QLineEdit::returnPressed, this, [this] { ComboBox1Change(); });
+    ConnectGuarded(processList_, &QComboBox::currentIndexChanged, this, [this] { ShowChosenProcess(); });
+    ConnectGuarded(processList_->lineEdit(), &QLineEdit::returnPressed, this,
+                   [this] { ShowChosenProcess(); });
 
     grid_->SetHeader({"Memory Adress", "Identifier", "Type", "Size"});
     const int nodeWidth = grid_->fontMetrics().horizontalAdvance("Node of pointer list: MMMMMMMMMM");
@@ -71,7 +72,7 @@ const Machine* TMemStackFm::LiveMachine() const {
     return live ? session_.machine.get() : nullptr;
 }
 
-void TMemStackFm::ComboBox1Change() {
+void TMemStackFm::ShowChosenProcess() {
     const QString number = processList_->currentText().trimmed();
     if (processList_->findText(number) < 0)
         ShowMessage(this, "Select a process from the list!");

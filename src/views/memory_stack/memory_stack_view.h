@@ -23,7 +23,7 @@ public:
 private:
     /// Null when no run is in progress.
     const Machine* LiveMachine() const;
-    void ComboBox1Change();
+    void ShowChosenProcess();
     void ShowProcessStack(int32_t id);
 
     const Session& session_;

@@ -67,7 +67,7 @@ TProcTreeFm::TProcTreeFm(const ChartFiles& files, QWidget* mainWindow)
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
     tree_->setFixedWidth(TreeWidth);
-    connect(tree_, &ProcessTreeWidget::ProcessSelected, this, &TProcTreeFm::TreeView1Change);
+    connect(tree_, &ProcessTreeWidget::ProcessSelected, this, &TProcTreeFm::ShowDetails);
 
     auto* layout = new QHBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -134,7 +134,7 @@ void TProcTreeFm::FillLevelGrid() {
     totalEdit_->setText(QString::number(tree_->Tree().total));
 }
 
-void TProcTreeFm::TreeView1Change(const ProcessInfo& process) {
+void TProcTreeFm::ShowDetails(const ProcessInfo& process) {
     numberEdit_->setText(QString::number(process.number));
     ShowInField(*nameEdit_, ToQString(process.name));
     ShowInField(*creationEdit_, RealText(process.creationTime));

@@ -26,7 +26,7 @@ private:
     QLayout* MakeExpandRow();
     QWidget* MakeInfoBox();
     void FillLevelGrid();
-    void TreeView1Change(const ProcessInfo& process);
+    void ShowDetails(const ProcessInfo& process);
     void ExpandBtnClick();
 
     const ChartFiles& files_;

@@ -57,25 +57,24 @@ TTopologyFm::TTopologyFm(const ChartFiles& files, QWidget* mainWindow)
         canvas.Paint(layout_.drawing);
         canvas.Paint(highlighting_);
     });
-    ConnectGuarded(ScrollBox, &DrawingBox::Pressed, this,
-                   [this](QPoint point) { PaintBox1MouseDown(point); });
+    ConnectGuarded(ScrollBox, &DrawingBox::Pressed, this, [this](QPoint point) { HighlightNodeAt(point); });
     connect(ScrollBox, &DrawingBox::Released, this, [this] { SetHighlighting({}); });
-    ConnectGuarded(ProcessorView1, &QRadioButton::toggled, this, [this] { ShowTopology(); });
+    ConnectGuarded(processorView_, &QRadioButton::toggled, this, [this] { ShowTopology(); });
 }
 
 QWidget* TTopologyFm::MakeToolBar() {
     auto* toolBar = Named("ToolBar1", new QWidget(this));
     toolBar->setFixedHeight(ToolBarHeight);
 
-    ProcessorView1 = Named("ProcessorView1", new QRadioButton("Processor view", toolBar));
-    ProcessorView1->setMinimumWidth(ViewButtonWidth);
-    ProcessorView1->setChecked(true);
+    processorView_ = Named("ProcessorView1", new QRadioButton("Processor view", toolBar));
+    processorView_->setMinimumWidth(ViewButtonWidth);
+    processorView_->setChecked(true);
     auto* processView = Named("ProcessView1", new QRadioButton("Process view", toolBar));
 
     auto* row = new QHBoxLayout(toolBar);
     row->setContentsMargins(ToolBarMargin, 0, 0, 0);
     row->setSpacing(0);
-    row->addWidget(ProcessorView1);
+    row->addWidget(processorView_);
     row->addWidget(processView);
     row->addStretch();
     return toolBar;
@@ -85,7 +84,7 @@ void TTopologyFm::ResetView() {
     summary_.reset();
     layout_ = {};
     highlighting_.clear();
-    ProcessorView1->setChecked(true);
+    processorView_->setChecked(true);
     DescriptionMemo->clear();
     ScrollBox->SetDrawingSize(layout_.size);
 }
@@ -115,7 +114,7 @@ void TTopologyFm::showEvent(QShowEvent* event) {
 void TTopologyFm::ShowTopology() {
     if (!summary_)
         return;
-    const NodeView view = ProcessorView1->isChecked() ? NodeView::Processors : NodeView::Processes;
+    const NodeView view = processorView_->isChecked() ? NodeView::Processors : NodeView::Processes;
     const TopologyDescription description = Describe(*summary_, view);
     setWindowTitle(description.title);
     DescriptionMemo->setPlainText(description.lines.join('\n'));
@@ -140,7 +139,7 @@ void TTopologyFm::RevealFirstNode() {
         ScrollBox->Reveal(layout_.nodes.front().box);
 }
 
-void TTopologyFm::PaintBox1MouseDown(QPoint point) {
+void TTopologyFm::HighlightNodeAt(QPoint point) {
     if (const std::optional<int32_t> node = NodeAt(layout_, point))
         SetHighlighting(HighlightNeighbours(topology_, layout_, channels_, *node));
 }

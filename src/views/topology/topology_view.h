@@ -41,7 +41,7 @@ private:
     void ShowTopology();
     void ShrinkToDrawing();
     void RevealFirstNode();
-    void PaintBox1MouseDown(QPoint point);
+    void HighlightNodeAt(QPoint point);
     void SetHighlighting(Drawing highlighting);
 
     const ChartFiles& files_;
@@ -52,7 +52,7 @@ private:
     TopologyLayout layout_;
     Drawing highlighting_;
 
-    QRadioButton* ProcessorView1 = nullptr;
+    QRadioButton* processorView_ = nullptr;
     QPlainTextEdit* DescriptionMemo = nullptr;
     DrawingBox* ScrollBox = nullptr;
 };
