@@ -14,11 +14,13 @@ enum class SwatchShape : uint8_t { Square, HatchedSquare, DownTriangle, Circle }
 
 /// A swatch of 15 by 15 pixels at x, and its label at labelX; both 5 pixels below the strip's top.
 struct LegendStripItem {
+    static constexpr int LabelOffset = 17;
+
     SwatchShape shape = SwatchShape::Square;
     QColor colour;
     int x = 0;
     QString label; // may be empty
-    int labelX = 0;
+    int labelX = x + LabelOffset;
 };
 
 class LegendStrip : public QWidget {

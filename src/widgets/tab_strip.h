@@ -15,8 +15,6 @@ public:
     /// Sets how many tabs there are, and brings the current one into view. Emits no signal.
     void SetTabs(int count, int current);
     int Count() const;
-    /// -1 when there is no tab.
-    int Current() const { return currentIndex().row(); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -27,11 +27,11 @@ LegendStrip* MakeStateLegend() {
     using enum ProcessState;
     constexpr SwatchShape Square = SwatchShape::Square;
     return new LegendStrip("PaintBox1", StripHeight, White,
-                           {{Square, StateColour(procReady), 10, "READY", 27},
-                            {Square, StateColour(procRunning), 92, "RUNNING", 109},
-                            {Square, StateColour(procBlocked), 174, "BLOCKED", 191},
-                            {Square, StateColour(procSpinning), 256, "SPINNING", 273},
-                            {Square, StateColour(procDelayed), 338, "DELAYED", 355}});
+                           {{Square, StateColour(procReady), 10, "READY"},
+                            {Square, StateColour(procRunning), 92, "RUNNING"},
+                            {Square, StateColour(procBlocked), 174, "BLOCKED"},
+                            {Square, StateColour(procSpinning), 256, "SPINNING"},
+                            {Square, StateColour(procDelayed), 338, "DELAYED"}});
 }
 
 } // namespace

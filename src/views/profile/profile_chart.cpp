@@ -23,10 +23,10 @@ ChartStyle ProfileStyle() {
 LegendStrip* MakeLevelLegend() {
     constexpr SwatchShape Square = SwatchShape::Square;
     return new LegendStrip("PaintBox1", StripHeight, White,
-                           {{Square, ProfileLevelColours[0], 10, "0% - 25%", 27},
-                            {Square, ProfileLevelColours[1], 112, "25% - 50%", 129},
-                            {Square, ProfileLevelColours[2], 214, "50% - 75%", 231},
-                            {Square, ProfileLevelColours[3], 316, "75% - 100%", 333}});
+                           {{Square, ProfileLevelColours[0], 10, "0% - 25%"},
+                            {Square, ProfileLevelColours[1], 112, "25% - 50%"},
+                            {Square, ProfileLevelColours[2], 214, "50% - 75%"},
+                            {Square, ProfileLevelColours[3], 316, "75% - 100%"}});
 }
 
 } // namespace

@@ -33,12 +33,12 @@ ChartStyle WorkloadStyle(const QString& title, const QString& bottomTitle) {
 
 LegendStrip* MakeWorkgroupsLegend(QWidget* parent) {
     return new LegendStrip("PaintBox1", LegendHeight, Silver,
-                           {{SwatchShape::Circle, PutworkColour, 10, "Putwork", 27},
-                            {SwatchShape::Circle, GetworkColour, 77, "Getwork", 94},
-                            {SwatchShape::Circle, IdleColour, 144, "Waiting", 161},
-                            {SwatchShape::Circle, ActiveColour, 206, "Worker Group", 223},
+                           {{SwatchShape::Circle, PutworkColour, 10, "Putwork"},
+                            {SwatchShape::Circle, GetworkColour, 77, "Getwork"},
+                            {SwatchShape::Circle, IdleColour, 144, "Waiting"},
+                            {SwatchShape::Circle, ActiveColour, 206, "Worker Group"},
                             {SwatchShape::Square, ChannelColour, 303},
-                            {SwatchShape::HatchedSquare, ChannelColour, 320, "Full/Empty Channel", 337}},
+                            {SwatchShape::HatchedSquare, ChannelColour, 320, "Full/Empty Channel"}},
                            parent);
 }
 
