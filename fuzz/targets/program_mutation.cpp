@@ -26,62 +26,31 @@ constexpr std::string_view Families[] = {
     " SHARED FULLCONNECT BUS STAR HYPERCUBE LINE MESH2 MESH3 RING TORUS TORUS3 ",
 };
 
+// clang-format off
 constexpr std::string_view Statements[] = {
-    "$ := $;",
-    "$ := #;",
-    "$ := -#;",
-    "$ := $ + 1;",
-    "$[#] := $;",
-    "$ := $[#];",
-    "$^ := $^;",
-    "$^[#] := #;",
-    "$ := NIL;",
-    "$;",
-    "$($);",
-    "$(#);",
-    "$($, $);",
-    "$(#, #);",
-    "NEW($);",
-    "DISPOSE($);",
-    "LOCK($);",
-    "UNLOCK($);",
-    "JOIN;",
-    "DURATION(#);",
-    "DURATION(-#);",
-    "%SEQOFF;",
-    "%SEQON;",
-    "READ($);",
-    "READLN;",
-    "WRITE($);",
-    "WRITELN($:#);",
-    "WRITE($:#:#);",
-    "WRITELN($($));",
-    "CASE $ OF #: ; #: JOIN END;",
-    "REPEAT UNTIL $?;",
-    "WHILE TRUE DO;",
+    "$ := $;", "$ := #;", "$ := -#;", "$ := $ + 1;", "$[#] := $;", "$ := $[#];", "$^ := $^;", "$^[#] := #;",
+    "$ := NIL;", "$;", "$($);", "$(#);", "$($, $);", "$(#, #);", "NEW($);", "DISPOSE($);", "LOCK($);",
+    "UNLOCK($);", "JOIN;", "DURATION(#);", "DURATION(-#);", "%SEQOFF;", "%SEQON;", "READ($);", "READLN;",
+    "WRITE($);", "WRITELN($:#);", "WRITE($:#:#);", "WRITELN($($));", "CASE $ OF #: ; #: JOIN END;",
+    "REPEAT UNTIL $?;", "WHILE TRUE DO;", "$.$ := $;", "$^.$ := $;", "$ := $^.$;", "$ := $ = $;",
+    "WRITE($?);", "READ($[#], $^);",
 };
 
 /// They govern the statement that follows.
 constexpr std::string_view Headings[] = {
-    "FORK",
-    "FORK (@#)",
-    "FORK (@$)",
-    "FORK (@# PORT $)",
-    "FORK (PORT $[#..#])",
-    "FORALL $ := # TO # DO",
-    "FORALL $ := 0 TO # GROUPING # DO",
-    "FORALL $ := 0 TO # DO (@$ PORT $)",
-    "FOR $ := 1 TO # DO",
-    "WHILE TRUE DO",
-    "IF $? THEN",
-    "IF $ > # THEN",
-    "IF %MYID = # THEN",
-    "WITH $ DO",
-    "WITH $^ DO",
+    "FORK", "FORK (@#)", "FORK (@$)", "FORK (@# PORT $)", "FORK (PORT $[#..#])", "FORALL $ := # TO # DO",
+    "FORALL $ := 0 TO # GROUPING # DO", "FORALL $ := 0 TO # DO (@$ PORT $)", "FOR $ := 1 TO # DO",
+    "WHILE TRUE DO", "IF $? THEN", "IF $ > # THEN", "IF %MYID = # THEN", "WITH $ DO", "WITH $^ DO",
 };
 
-constexpr std::string_view Operands[] = {"$",     "$[#]",  "$[$]",  "$^",   "$($)",          "$(#)",   "(-#)",
-                                         "%SELF", "%MYID", "CLOCK", "1E30", "($ + ($ * #))", "SEQTIME"};
+/// They take the place of a name or a number.
+/// A literal has at most eight digits, so the ends of the integers and RealMarker must be computed.
+constexpr std::string_view Operands[] = {
+    "$", "$[#]", "$[$]", "$^", "$($)", "$(#)", "(-#)", "%SELF", "%MYID", "CLOCK", "1E30", "($ + ($ * #))",
+    "SEQTIME", "(1 SHL 31)", "(1 SHL 31 - 1)", "(1 SHL 31 - 32770)", "$.$", "$^.$", "$?", "'x'", "TRUE", "NIL",
+    "VAR $", "^$", "CHANNEL OF $", "ARRAY [0..#] OF $",
+};
+// clang-format on
 
 bool IsWordCharacter(char c) {
     return IsLetter(c) || IsDigit(c) || c == '%';

@@ -6,10 +6,12 @@
 //   command=CODE:A:B     dispatches any command, with A as its argument and A..B as its range
 //   spoil=BASE:OFFSET:N  stores N in a word near the current process's "top" or "frame", or else near address
 //                        0, as another process could through a dangling pointer
+//   havoc=SEED           spoils a word and continues for a moment, again and again
 //   inspect              shows all that the debugger and the memory stack view can show; also done at the end
 #include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
+#include "simulator/machine/frame.h"
 #include "support/driver.h"
 #include "targets/endless_code.h"
 #include "targets/program_mutation.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace vorlan::fuzz {
 namespace {
@@ -28,45 +31,19 @@ constexpr size_t MostSteps = 24;
 constexpr int32_t LongestRun = 3000;
 constexpr int32_t LargestPrintedVariable = 400;
 
+// clang-format off
 constexpr std::string_view StepPatterns[] = {
-    "LinkDelay=#",
-    "PacketSize=#",
-    "MsgInitTime=#",
-    "SwitchTime=#",
-    "SwitchLimit=#",
-    "CreationTime=#",
-    "ChannelTime=#",
-    "seed=#",
-    "congestion",
-    "profile=#",
-    "memory=0..#",
-    "memory=#..#",
-    "input=# #.5|x -#|",
-    "answer=#",
-    "answer=$",
-    "answer=",
-    "run",
-    "continue",
-    "step=#",
-    "reset",
-    "break=#",
-    "trace=0:$",
-    "trace=#:$[#]",
-    "write=#:$^",
-    "breaks",
-    "code",
-    "inspect",
-    "command=#:#:#",
-    "command=#:-#:#",
-    "command=7:#:0\nstep=#",
-    "alarm=#\nrun\nalarm=3000",
-    "alarm=#0\nrun\nalarm=3000",
-    "spoil=top:-#:#\ncontinue",
-    "spoil=top:-#:-#\ncontinue",
-    "spoil=frame:#:#\ncontinue",
-    "spoil=frame:#:-#\ncontinue",
-    "spoil=:#:#\ncontinue",
+    "LinkDelay=#", "PacketSize=#", "MsgInitTime=#", "SwitchTime=#", "SwitchLimit=#", "CreationTime=#",
+    "ChannelTime=#", "seed=#", "congestion", "profile=#", "memory=0..#", "memory=#..#", "input=# #.5|x -#|",
+    "answer=#", "answer=$", "answer=", "run", "continue", "step=#", "reset", "break=#", "trace=0:$",
+    "trace=#:$[#]", "write=#:$^.$", "breaks", "code", "inspect", "command=#:#:#", "command=#:-#:#",
+    "command=7:#:0\nstep=#", "alarm=#0\nrun\nalarm=3000", "alarm=#0\nrun\nhavoc=##\nalarm=3000\ncontinue",
+    "alarm=#0\nrun\nhavoc=##", "havoc=##",
 };
+constexpr std::string_view SpoilPatterns[] = {
+    "spoil=top:-#:#", "spoil=top:-#:-#", "spoil=frame:#:#", "spoil=frame:#:-#", "spoil=frame:-#:#", "spoil=:#:#",
+};
+// clang-format on
 
 struct Script {
     std::string source;
@@ -80,6 +57,20 @@ Script ScriptOf(std::string_view input) {
     Script script{std::string(input.substr(0, mark)), Split(input.substr(mark + StepsMark.size()), "\n")};
     script.steps.resize(std::min(script.steps.size(), MostSteps));
     return script;
+}
+
+/// Code that pops more than it pushes would leave the memory only after a far longer run than these.
+void CheckExpressionStacks(const ProgramTables& tables, const Machine& machine) {
+    const int32_t mainBottom = tables.btab[MainBlock].VSIZE;
+    for (const ProcessRecord& process : machine.ProcessRing) {
+        const int32_t ownBottom = process.parent != nullptr ? process.basestart + process.copied : mainBottom;
+        const int32_t bottom =
+            process.calls.empty() ? ownBottom : process.calls.back().base + FrameHeaderSize;
+        if (process.t < bottom - 1 && machine.ProgramStatus == Status::stBreak)
+            throw std::logic_error("An expression stack has sunk below its bottom");
+    }
+    if (machine.ProgramStatus == Status::stFinished && machine.MainProcess().t != mainBottom - 1)
+        throw std::logic_error("The program has ended with its expression stack out of balance");
 }
 
 class Trial {
@@ -111,10 +102,14 @@ private:
             Dispatch(static_cast<Command>(number(0)), number(1), number(2));
         else if (name == "spoil")
             Spoil(fields[0], number(1), number(2));
+        else if (name == "havoc")
+            WreakHavoc(Random(number(0)));
         else if (name == "inspect")
             Inspect();
         else
             PerformDriverStep(step);
+        if (session_.machine)
+            CheckExpressionStacks(session_.tables, *session_.machine);
     }
 
     void PerformDriverStep(const std::string& step) {
@@ -157,6 +152,16 @@ private:
         address += base == "top" ? process.t : base == "frame" ? process.b : 0;
         if (InMemory(address))
             session_.machine->Stack[address] = word;
+    }
+
+    void WreakHavoc(Random random) {
+        constexpr int Rounds = 30;
+        const int32_t runLength = std::exchange(runLength_, ClockTick);
+        for (int round = 0; round < Rounds; ++round) {
+            PerformStep(FilledIn(AnyOf(SpoilPatterns, random), {}, random));
+            PerformStep("continue");
+        }
+        runLength_ = runLength;
     }
 
     void Inspect() {
