@@ -157,5 +157,17 @@ TEST_F(Editor, TypingMovesTheColoursButAddsNone) {
     EXPECT_EQ(ColourAt(3, 12), Green);
 }
 
+TEST_F(Editor, TextThatReplacesASelectionGetsNoneOfItsColours) {
+    Write("program p;\nbegin x end.");
+    Choose("mcCompile");
+    Write("a much longer text than that\n");
+    EXPECT_THAT(Line(1).layout()->formats(), testing::IsEmpty());
+
+    Write("program p;\nbegin x end.");
+    Choose("mcCompile");
+    Write("x");
+    EXPECT_EQ(ColourAt(1, 1), Black);
+}
+
 } // namespace
 } // namespace vorlan::test

@@ -5,6 +5,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 namespace vorlan {
 namespace {
@@ -33,7 +34,8 @@ QTextCharFormat FormatOf(TextStyle style) {
 } // namespace
 
 ColourOverlay::ColourOverlay(QTextDocument* document)
-    : QSyntaxHighlighter(static_cast<QObject*>(document)), styles_(document->characterCount()) {
+    : QSyntaxHighlighter(static_cast<QObject*>(document)), text_(document->toRawText()),
+      styles_(document->characterCount()) {
     // Connected first, so that the styles have followed an edit before the changed lines are drawn anew.
     connect(document, &QTextDocument::contentsChange, this, &ColourOverlay::FollowEdit);
     setDocument(document);
@@ -50,6 +52,7 @@ void ColourOverlay::ColourLine(const QTextBlock& line) {
 }
 
 void ColourOverlay::ClearAll() {
+    text_ = document()->toRawText();
     styles_.assign(document()->characterCount(), TextStyle::plain);
     rehighlight();
 }
@@ -70,19 +73,28 @@ void ColourOverlay::highlightBlock(const QString& text) {
     }
 }
 
-// Qt may report more characters than have changed, so only the change in length is relied on.
+// Qt may report more characters than have changed, so those that are the same at either end keep their
+// styles.
 void ColourOverlay::FollowEdit(int position, int removed, int added) {
-    const auto place = styles_.begin() + std::min<size_t>(position, styles_.size());
-    if (added > removed)
-        styles_.insert(place, added - removed,
-                       place == styles_.begin() ? TextStyle::plain : TextStyle(place[-1]));
-    else
-        styles_.erase(place, place + std::min<ptrdiff_t>(removed - added, styles_.end() - place));
-    styles_.resize(document()->characterCount());
+    const QString oldText = std::exchange(text_, document()->toRawText());
+    const qsizetype tailBefore = std::max<qsizetype>(oldText.size() - position - removed, 0);
+    const qsizetype tailAfter = std::max<qsizetype>(text_.size() - position - added, 0);
+    const qsizetype shorter = std::min(oldText.size(), text_.size());
+
+    qsizetype head = std::min<qsizetype>(position, shorter);
+    qsizetype tail = std::min({tailBefore, tailAfter, shorter - head});
+    while (head + tail < shorter && oldText[head] == text_.at(head))
+        ++head;
+    while (head + tail < shorter && oldText.rbegin()[tail] == text_.crbegin()[tail])
+        ++tail;
+
+    const TextStyle styleOfPlace = head > 0 ? styles_[head - 1] : TextStyle::plain;
+    const auto place = styles_.erase(styles_.begin() + head, styles_.begin() + oldText.size() - tail);
+    styles_.insert(place, text_.size() - tail - head, styleOfPlace);
 }
 
 std::span<TextStyle> ColourOverlay::StylesOf(const QTextBlock& line) {
-    styles_.resize(document()->characterCount());
+    styles_.resize(std::max<size_t>(styles_.size(), document()->characterCount()));
     return std::span(styles_).subspan(line.position(), line.length());
 }
 

@@ -27,6 +27,7 @@ private:
     void FollowEdit(int position, int removed, int added);
     std::span<TextStyle> StylesOf(const QTextBlock& line);
 
+    QString text_;                  // as it was after the last edit
     std::vector<TextStyle> styles_; // one for each character of the document
 };
 
