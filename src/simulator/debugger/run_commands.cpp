@@ -15,6 +15,8 @@ Machine& MachineAtBreak(Session& session, const char* refusal) {
     return *session.machine;
 }
 
+// The form is not given the focus first: the engine leaves it with the editor, and of two requests in quick
+// succession a desktop may grant the earlier one last.
 void Execute(const CommandContext& context) {
     const Host& host = context.host;
     CompletingBoxes boxes(context.session, host.boxes);
@@ -69,7 +71,6 @@ void RunProgram(const CommandContext& context) {
     Session& session = context.session;
     if (!session.runnable)
         return;
-    context.host.form.Focus();
     session.files.RewindInputFile();
     session.StartRun(context.host.switches.ProfileChecked(), context.host.watch);
     session.debugger.StepCount = NotStepping;
@@ -83,7 +84,6 @@ void RunProgram(const CommandContext& context) {
 }
 
 void ContinueProgram(const CommandContext& context) {
-    context.host.form.Focus();
     Machine& machine = MachineAtBreak(context.session, "Can Only Continue After a Breakpoint");
     context.session.debugger.ResumedFlag = true;
     context.session.debugger.StepCount = NotStepping;
@@ -92,7 +92,6 @@ void ContinueProgram(const CommandContext& context) {
 
 void StepProgram(const CommandContext& context) {
     Session& session = context.session;
-    context.host.form.Focus();
     Machine& machine = MachineAtBreak(session, CannotStep);
     if (session.command.CommandArg < 0)
         throw Refusal(BoxKind::error, "Error in Number");
