@@ -20,12 +20,14 @@ QFont SizedInPoints(QFont font) {
 
 void PrintDocument(QWidget* parent, QTextDocument& document, const QString& jobTitle) {
     QPrinter printer;
-    printer.setDocName(jobTitle);
+    // The dialog proposes a file of this name, in which a menu caption's "&" has no place.
+    printer.setDocName(QString(jobTitle).remove(u'&'));
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName("PrintDialog1");
     if (dialog.exec() != QDialog::Accepted)
         return;
 
+    printer.setDocName(jobTitle);
     document.setDefaultFont(SizedInPoints(document.defaultFont()));
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error)

@@ -31,10 +31,10 @@ void DialogUser::QueueFile(const std::filesystem::path& path, int type) {
     });
 }
 
-void DialogUser::QueuePdf(const std::filesystem::path& path, const QString& jobTitle) {
-    Queue([path, jobTitle](QDialog& dialog) {
+void DialogUser::QueuePdf(const std::filesystem::path& path, const QString& proposedName) {
+    Queue([path, proposedName](QDialog& dialog) {
         QPrinter* printer = dynamic_cast<QPrintDialog&>(dialog).printer();
-        EXPECT_EQ(printer->docName(), jobTitle);
+        EXPECT_EQ(printer->docName(), proposedName);
         printer->setOutputFileName(PathText(path));
         dialog.done(QDialog::Accepted);
     });

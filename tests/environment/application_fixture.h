@@ -22,8 +22,8 @@ public:
     void Queue(std::function<void(QDialog&)> step) { steps_.push_back(std::move(step)); }
     /// Selects the file type with that index in the next file dialog, types the path and accepts.
     void QueueFile(const std::filesystem::path& path, int type = 0);
-    /// Prints to that file from the next print dialog, whose job must have the title.
-    void QueuePdf(const std::filesystem::path& path, const QString& jobTitle);
+    /// Prints to that file from the next print dialog, which must propose the name.
+    void QueuePdf(const std::filesystem::path& path, const QString& proposedName);
 
     /// The object names of the dialogs shown since the last call.
     std::vector<std::string> Take() { return std::exchange(shown_, {}); }

@@ -192,7 +192,7 @@ TEST_F(RunCommandsTest, SavesAndPrintsTheFormsText) {
     EXPECT_THAT(boxes.TakeTexts(), ElementsAre(HasSubstr("out.TXT.txt already exists.")));
     EXPECT_EQ(ReadFile(folder / "out.TXT.txt"), WriteRichText(u"one\ntwo\n"));
 
-    dialogs.QueuePdf(folder / "out.pdf", "Program &Output");
+    dialogs.QueuePdf(folder / "out.pdf", "Program Output");
     Choose("mcPrintLog");
     EXPECT_THAT(ReadFile(folder / "out.pdf"), testing::StartsWith("%PDF"));
 }

@@ -32,6 +32,7 @@ TDumpFm::TDumpFm(QWidget* mainWindow)
 void TDumpFm::Replace(Pane pane, const std::vector<std::string>& lines) {
     TextOf(pane).clear();
     Append(pane, lines);
+    TextOf(pane).moveCursor(QTextCursor::Start);
 }
 
 void TDumpFm::Append(Pane pane, const std::vector<std::string>& lines) {
