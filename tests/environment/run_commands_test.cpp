@@ -107,6 +107,24 @@ TEST_F(RunCommandsTest, TheFormIsDrawnBeforeTheProgramRuns) {
     EXPECT_TRUE(watcher.painted);
 }
 
+TEST_F(RunCommandsTest, AfterAResetWithoutARunNoChartShowsTheEarlierProgram) {
+    const QString program = "program p;\narchitecture ring(2);\nbegin\nend.";
+    CompileAndRun(program);
+    Choose("mcReset");
+    Choose("mcMetrics");
+    Window("MetricsFm").close();
+    Compile(program);
+    Choose("mcReset");
+
+    for (const char* item :
+         {"mcMetrics", "mcCStatus", "mcCProcTree", "mcCProcAssign", "mcCUtilization", "mcCTopology"}) {
+        Choose(item);
+        EXPECT_THAT(boxes.TakeTexts(), ElementsAre("File not found")) << item;
+    }
+    for (const ToolWindow* view : window.findChildren<ToolWindow*>())
+        EXPECT_FALSE(view->isVisible()) << view->objectName().toStdString();
+}
+
 TEST_F(RunCommandsTest, TheDebuggerKeysWorkFromTheOutputForm) {
     Compile(HelloProgram);
     ClickLine(5);

@@ -134,9 +134,8 @@ void ChartCommands::mcMemAccessClick() {
 }
 
 void ChartCommands::mcMetricsClick() {
-    // A window that is not showing refreshes itself when it appears.
-    if (views_.MetricsFm.isVisible())
-        views_.MetricsFm.RefreshMetrics();
+    // First, so that a failure does not bring up the figures of an earlier run.
+    views_.MetricsFm.RefreshMetrics();
     views_.MetricsFm.Present();
 }
 
