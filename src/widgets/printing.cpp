@@ -7,12 +7,23 @@
 #include <QPrinter>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace vorlan {
 namespace {
 
-/// A size in the screen's pixels means nothing on paper.
-QFont SizedInPoints(QFont font) {
-    font.setPointSizeF(QFontInfo(font).pointSizeF());
+constexpr double SmallestPoints = 7;
+/// QTextDocument::print leaves 2 cm on either side. A little more allows for the printer's own metrics.
+constexpr double MarginsInPoints = 130;
+
+/// Sized in points, as the screen's pixels mean nothing on paper, and made smaller if that keeps lines whole.
+QFont FontForPaper(QTextDocument& document, const QPrinter& printer) {
+    QFont font = document.defaultFont();
+    const QFontInfo shown(font);
+    const double textWidth = document.idealWidth() * shown.pointSizeF() / shown.pixelSize();
+    const double room = printer.pageRect(QPrinter::Point).width() - MarginsInPoints;
+    const double fitting = shown.pointSizeF() * room / textWidth;
+    font.setPointSizeF(std::min(shown.pointSizeF(), std::max(fitting, SmallestPoints)));
     return font;
 }
 
@@ -28,7 +39,7 @@ void PrintDocument(QWidget* parent, QTextDocument& document, const QString& jobT
         return;
 
     printer.setDocName(jobTitle);
-    document.setDefaultFont(SizedInPoints(document.defaultFont()));
+    document.setDefaultFont(FontForPaper(document, printer));
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error)
         throw Error("Printing failed");
