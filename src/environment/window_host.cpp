@@ -7,9 +7,24 @@
 #include "widgets/guard.h"
 #include "widgets/text_conversion.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 
 namespace vorlan {
+namespace {
+
+constexpr std::chrono::milliseconds TimeToUncover(30);
+
+/// Without this, the picture of a closed box would stay on the windows below it for as long as the program
+/// runs.
+void RedrawUncoveredWindows() {
+    QEventLoop loop;
+    QTimer::singleShot(TimeToUncover, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
 
 Host WindowHost::AsHost() {
     return {.form = form_,
@@ -32,6 +47,7 @@ void WindowHost::ShowBox(BoxKind kind, const std::string& text) {
 std::optional<std::string> WindowHost::InputBox(const std::string& caption, const std::string& prompt) {
     form_.ShowPendingLines();
     const std::optional<QString> text = AskText(&window_, ToQString(caption), ToQString(prompt));
+    RedrawUncoveredWindows();
     return text ? std::optional(text->toStdString()) : std::nullopt;
 }
 
