@@ -4,10 +4,18 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace vorlan {
 namespace {
+
+/// About the height of a title bar.
+constexpr int CascadeStep = 28;
+/// The windows stay above the main window, so they must begin below its menus and its tool bar.
+constexpr int CascadeDrop = 64;
 
 // A dialog is kept above its parent. So is a Qt::Tool, but some desktops hide that when the focus leaves.
 Qt::WindowFlags FlagsFor(WindowOptions options) {
@@ -21,7 +29,7 @@ Qt::WindowFlags FlagsFor(WindowOptions options) {
 
 ToolWindow::ToolWindow(QWidget* mainWindow, const char* objectName, const QString& caption,
                        WindowOptions options)
-    : QWidget(mainWindow, FlagsFor(options)), centred_(options.centred) {
+    : QWidget(mainWindow, FlagsFor(options)), placement_(options.placement) {
     setObjectName(objectName);
     setWindowTitle(caption);
 }
@@ -51,8 +59,8 @@ void ToolWindow::showEvent(QShowEvent* event) {
     // The window manager places a window anew at each showing, unless the window asks for a position.
     if (shownBefore_ && !event->spontaneous())
         windowHandle()->setGeometry(geometry());
-    else if (!shownBefore_ && centred_)
-        CentreOnScreenOf(*this, *this);
+    else if (!shownBefore_)
+        TakeFirstPlace();
     shownBefore_ = true;
     QWidget::showEvent(event);
 }
@@ -63,6 +71,25 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
         return;
     hide();
     emit Closed();
+}
+
+void ToolWindow::TakeFirstPlace() {
+    if (placement_ == Placement::centred)
+        CentreOnScreenOf(*this, *this);
+    else if (placement_ == Placement::cascaded && parentWidget())
+        move(PlaceInCascade(*parentWidget()));
+}
+
+QPoint ToolWindow::PlaceInCascade(const QWidget& mainWindow) const {
+    const auto hasPlace = [](const ToolWindow* other) {
+        return other->placement_ == Placement::cascaded && other->shownBefore_;
+    };
+    const int offset = CascadeStep * std::ranges::count_if(mainWindow.findChildren<ToolWindow*>(), hasPlace);
+    const QRect room = mainWindow.screen()->availableGeometry();
+    const int left = std::max(room.left(), mainWindow.x() - mainWindow.width()) + offset;
+    const int top = mainWindow.geometry().top() + CascadeDrop + offset;
+    return {std::max(room.left(), std::min(left, room.right() - width())),
+            std::max(room.top(), std::min(top, room.bottom() - height() - CascadeStep))};
 }
 
 } // namespace vorlan

@@ -7,9 +7,16 @@ class QPushButton;
 
 namespace vorlan {
 
+/// Where a window opens the first time.
+enum class Placement {
+    byDesktop, ///< Usually over the middle of the main window.
+    centred,   ///< In the middle of the screen.
+    cascaded,  ///< Beside the main window, a step on from the last such window, so that none hides another.
+};
+
 struct WindowOptions {
     bool closeBox = true; ///< Without it the title bar has no buttons, if the desktop heeds that.
-    bool centred = false; ///< Opens in the middle of the screen the first time.
+    Placement placement = Placement::byDesktop;
 };
 
 /// A modeless top-level window that stays above the main window, but not above other applications.
@@ -37,8 +44,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void TakeFirstPlace();
+    QPoint PlaceInCascade(const QWidget& mainWindow) const;
+
     QPushButton* defaultButton_ = nullptr;
-    bool centred_;
+    Placement placement_;
     bool shownBefore_ = false;
 };
 

@@ -9,7 +9,7 @@ namespace {
 
 TEST(ToolWindow, OpensCentredThenStaysPutAndTellsOfEachRealClosing) {
     QWidget mainWindow;
-    ToolWindow window(&mainWindow, "Form", "Caption", {.centred = true});
+    ToolWindow window(&mainWindow, "Form", "Caption", {.placement = Placement::centred});
     window.resize(200, 100);
     const QSignalSpy closed(&window, &ToolWindow::Closed);
     window.close();
@@ -25,6 +25,26 @@ TEST(ToolWindow, OpensCentredThenStaysPutAndTellsOfEachRealClosing) {
 
     window.Present();
     EXPECT_EQ(window.pos(), QPoint(30, 40));
+}
+
+TEST(ToolWindow, CascadedOnesHideNeitherEachOtherNorTheMenusAndStayOnTheScreen) {
+    QWidget mainWindow;
+    mainWindow.setGeometry(350, 100, 300, 300);
+    ToolWindow first(&mainWindow, "First", "Caption", {.placement = Placement::cascaded});
+    ToolWindow second(&mainWindow, "Second", "Caption", {.placement = Placement::cascaded});
+    ToolWindow large(&mainWindow, "Large", "Caption", {.placement = Placement::cascaded});
+    const QRect screen = mainWindow.screen()->availableGeometry();
+    first.resize(200, 100);
+    second.resize(200, 100);
+    large.resize(screen.size() - QSize(50, 50));
+    first.Present();
+    first.close(); // it keeps its place
+    second.Present();
+    large.Present();
+
+    EXPECT_EQ(first.pos(), QPoint(50, 164));
+    EXPECT_EQ(second.pos(), QPoint(78, 192));
+    EXPECT_TRUE(screen.contains(large.frameGeometry()));
 }
 
 } // namespace

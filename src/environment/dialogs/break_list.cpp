@@ -17,7 +17,7 @@ constexpr QSize InitialSize(720, 240);
 } // namespace
 
 TBreakFm::TBreakFm(QWidget* mainWindow)
-    : ToolWindow(mainWindow, "BreakFm", "Breakpoint List", {.centred = true}),
+    : ToolWindow(mainWindow, "BreakFm", "Breakpoint List", {.placement = Placement::centred}),
       grid_(new StringGrid("StringGrid1")) {
     grid_->SetHeader({"Break Type", "Name", "Location"});
     grid_->SetColumnWidths({ColumnWidth, ColumnWidth, ColumnWidth});

@@ -29,6 +29,6 @@ private:
 };
 
 /// The options of a dialog that is left through its buttons only.
-inline constexpr WindowOptions CentredWithoutCloseBox{.closeBox = false, .centred = true};
+inline constexpr WindowOptions CentredWithoutCloseBox{.closeBox = false, .placement = Placement::centred};
 
 } // namespace vorlan

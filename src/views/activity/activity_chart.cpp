@@ -37,8 +37,8 @@ LegendStrip* MakeStateLegend() {
 } // namespace
 
 TActivityFm::TActivityFm(const ChartFiles& files, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "Chart3Fm", "Process Activity Chart"), files_(files),
-      view_(new SteppingChart(*this, "Chart3", ActivityStyle(), MakeStateLegend())) {
+    : ToolWindow(mainWindow, "Chart3Fm", "Process Activity Chart", {.placement = Placement::cascaded}),
+      files_(files), view_(new SteppingChart(*this, "Chart3", ActivityStyle(), MakeStateLegend())) {
     resize(screen()->size() / 3);
     view_->Chart().setCursor(Qt::PointingHandCursor);
     connect(view_, &SteppingChart::RowsScrolled, this, &TActivityFm::FollowWithLegend);

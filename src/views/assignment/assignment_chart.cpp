@@ -20,8 +20,8 @@ ChartStyle AssignmentStyle() {
 } // namespace
 
 TAssignmentFm::TAssignmentFm(const ChartFiles& files, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "Chart5Fm", "Process Assignment Chart"), files_(files),
-      view_(new SteppingChart(*this, "Chart5", AssignmentStyle())) {
+    : ToolWindow(mainWindow, "Chart5Fm", "Process Assignment Chart", {.placement = Placement::cascaded}),
+      files_(files), view_(new SteppingChart(*this, "Chart5", AssignmentStyle())) {
     resize(InitialSize);
 }
 

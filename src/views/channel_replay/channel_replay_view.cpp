@@ -42,7 +42,8 @@ QWidget* MakeBand(QLayout* controls) {
 } // namespace
 
 TWorkpoolFm::TWorkpoolFm(const ChartFiles& files, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "WorkpoolFm", "Channel Activity Chart"), files_(files) {
+    : ToolWindow(mainWindow, "WorkpoolFm", "Channel Activity Chart", {.placement = Placement::cascaded}),
+      files_(files) {
     auto* column = MakeFlushLayout<QVBoxLayout>(this);
     column->addWidget(MakeBand(MakeControls()));
 

@@ -21,7 +21,8 @@ constexpr int HeaderHeight = 15;
 } // namespace
 
 TChanWatchFm::TChanWatchFm(QWidget* mainWindow)
-    : ToolWindow(mainWindow, "ChanWatchFm", "Processor Channel Watches during Writes"),
+    : ToolWindow(mainWindow, "ChanWatchFm", "Processor Channel Watches during Writes",
+                 {.placement = Placement::cascaded}),
       tabs_(new TabStrip("PageControl1", "Pg: ")), grid_(new StringGrid("WatchGrid")) {
     ConnectGuarded(tabs_, &TabStrip::TabChosen, this, [this](int index) { ShowPage(index); });
 

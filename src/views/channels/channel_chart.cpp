@@ -22,8 +22,8 @@ constexpr int ZoomSteps = 8;
 } // namespace
 
 TChannelFm::TChannelFm(const ChartFiles& files, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "Chart4Fm", "Channel Communication Chart"), files_(files),
-      chart_(new ZoomableChart("Chart4", ZoomSteps, IdleScrollBar::Hidden, this)),
+    : ToolWindow(mainWindow, "Chart4Fm", "Channel Communication Chart", {.placement = Placement::cascaded}),
+      files_(files), chart_(new ZoomableChart("Chart4", ZoomSteps, IdleScrollBar::Hidden, this)),
       arrowText_(MakeReadOnlyField("Memo1")) {
     FillToolBar();
     SelectViewButton();

@@ -34,8 +34,8 @@ LegendStrip* MakeAccessLegend() {
 } // namespace
 
 TMemAccessFm::TMemAccessFm(const ChartFiles& files, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "Chart6Fm", "Process Memory Access Pattern"), files_(files),
-      chart_(new ZoomableChart("Chart6", ZoomSteps, IdleScrollBar::Disabled, this)) {
+    : ToolWindow(mainWindow, "Chart6Fm", "Process Memory Access Pattern", {.placement = Placement::cascaded}),
+      files_(files), chart_(new ZoomableChart("Chart6", ZoomSteps, IdleScrollBar::Disabled, this)) {
     FillToolBar();
     SetViewTitles();
 

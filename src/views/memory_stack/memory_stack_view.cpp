@@ -28,8 +28,9 @@ constexpr std::array Columns = {&StackRow::address, &StackRow::identifier, &Stac
 } // namespace
 
 TMemStackFm::TMemStackFm(const Session& session, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "MemStackFm", "Memory Stack"), session_(session),
-      processList_(MakeEditableList("ComboBox1", ProcessNumberLength)), grid_(new StringGrid("StringGrid1")) {
+    : ToolWindow(mainWindow, "MemStackFm", "Memory Stack", {.placement = Placement::cascaded}),
+      session_(session), processList_(MakeEditableList("ComboBox1", ProcessNumberLength)),
+      grid_(new StringGrid("StringGrid1")) {
     auto* label = Named("Label1", new QLabel("Process number: "));
 
     // With thousands of processes it is quicker to type a number than to find it.

@@ -74,8 +74,8 @@ QWidget* MakeLegend() {
 } // namespace
 
 TMetricsFm::TMetricsFm(const ChartFiles& files, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "MetricsFm", "Performance Metrics"), files_(files),
-      speedGrid_(new StringGrid("StringGrid1")) {
+    : ToolWindow(mainWindow, "MetricsFm", "Performance Metrics", {.placement = Placement::cascaded}),
+      files_(files), speedGrid_(new StringGrid("StringGrid1")) {
     speedGrid_->SetHeader({"Processor", "Speed"});
     speedGrid_->SetColumnWidths({52, 128});
     speedGrid_->horizontalHeader()->setStretchLastSection(true);

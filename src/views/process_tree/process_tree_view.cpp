@@ -62,8 +62,8 @@ QLineEdit* AddField(QFormLayout& form, QLabel* label, const char* objectName) {
 } // namespace
 
 TProcTreeFm::TProcTreeFm(const ChartFiles& files, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "ProcTreeFm", "Process Creation TreeView"), files_(files),
-      tree_(new ProcessTreeWidget("TreeView1")), levelGrid_(MakeLevelGrid()) {
+    : ToolWindow(mainWindow, "ProcTreeFm", "Process Creation TreeView", {.placement = Placement::cascaded}),
+      files_(files), tree_(new ProcessTreeWidget("TreeView1")), levelGrid_(MakeLevelGrid()) {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
     tree_->setFixedWidth(TreeWidth);

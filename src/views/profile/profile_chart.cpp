@@ -32,8 +32,8 @@ LegendStrip* MakeLevelLegend() {
 } // namespace
 
 TProfileFm::TProfileFm(const ChartFiles& files, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "Chart2Fm", "Program Performance Profile"), files_(files),
-      view_(new SteppingChart(*this, "Chart2", ProfileStyle(), MakeLevelLegend())) {
+    : ToolWindow(mainWindow, "Chart2Fm", "Program Performance Profile", {.placement = Placement::cascaded}),
+      files_(files), view_(new SteppingChart(*this, "Chart2", ProfileStyle(), MakeLevelLegend())) {
     setFixedSize(WindowSize);
     view_->Chart().AllowZoom(false);
     view_->Chart().SetPanning(Panning::None);

@@ -40,7 +40,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent) {
 } // namespace
 
 TTopologyFm::TTopologyFm(const ChartFiles& files, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "TopologyFm", {}, {.centred = true}), files_(files) {
+    : ToolWindow(mainWindow, "TopologyFm", {}, {.placement = Placement::centred}), files_(files) {
     SetFontPixels(*this, FontPixels);
     QWidget* toolBar = MakeToolBar();
     DescriptionMemo = MakeMemo(this);

@@ -27,8 +27,8 @@ ChartStyle StyleFor(Command command) {
 } // namespace
 
 TUtilizationFm::TUtilizationFm(const ChartFiles& files, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "Chart1Fm", "Processor Utilization", {.centred = true}), files_(files),
-      processorRange_(new QCheckBox("Processor Range")),
+    : ToolWindow(mainWindow, "Chart1Fm", "Processor Utilization", {.placement = Placement::centred}),
+      files_(files), processorRange_(new QCheckBox("Processor Range")),
       chart_(new ChartControl("Chart1", StyleFor(Command::cmdUtilization))) {
     connect(processorRange_, &QCheckBox::toggled, this, &TUtilizationFm::RangeToggled);
     auto* toolBar = new ChartToolBar("ToolBar1", ToolBarHeight);

@@ -21,8 +21,9 @@ constexpr int PanelGap = 16;
 } // namespace
 
 TWorkFm::TWorkFm(const ChartFiles& files, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "WorkFm", "Workpool Channels and Worker Processes"), files_(files),
-      tabs_(new WorkpoolTabs(this)), NextBtn(Named("NextBtn", new QPushButton("Next", this))),
+    : ToolWindow(mainWindow, "WorkFm", "Workpool Channels and Worker Processes",
+                 {.placement = Placement::cascaded}),
+      files_(files), tabs_(new WorkpoolTabs(this)), NextBtn(Named("NextBtn", new QPushButton("Next", this))),
       ResetBtn(Named("ResetBtn", new QPushButton("Reset", this))), timeEdit_(MakeReadOnlyField("Edit1")) {
     auto* row = MakeFlushLayout<QHBoxLayout>(this);
     row->addWidget(tabs_, 1);
