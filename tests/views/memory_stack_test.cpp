@@ -113,6 +113,19 @@ END.
                                             "10|C|Array|1 of 8", "15|C|Array|1 of 8"));
 }
 
+TEST(MemoryStack, AChannelOfLongMessagesDoesNotClaimTheWordsAfterIt) {
+    StoppedProgram program(R"(PROGRAM rows;
+ARCHITECTURE RING(2);
+TYPE row = ARRAY[1..3] OF INTEGER;
+VAR c: CHANNEL OF row; g, h: INTEGER;
+BEGIN
+  g := 1
+END.
+)",
+                           6);
+    EXPECT_THAT(program.Rows(), ElementsAre("8|C|Channel|1 of 3", "9|G|Integer|1", "10|H|Integer|1"));
+}
+
 // The main frame has 8 + 2 + 30 words, and each child's own block, which begins with its index, has 30.
 constexpr std::string_view ForallProgram = R"(PROGRAM children;
 VAR i, sum: INTEGER;

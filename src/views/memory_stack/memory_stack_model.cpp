@@ -94,10 +94,11 @@ private:
         return IsSimpleType(variable.TYP) ? OwnCopyOf(machine_, process_, word) : word;
     }
 
-    /// PORT can spread the words of a variable that holds channels over many processors.
+    /// PORT can spread the words of a variable that holds channels over many processors. A channel is one
+    /// word, however large its messages are.
     void AddLocalWords(const IdentifierEntry& variable, int32_t address, int32_t level) {
         const int32_t size = ShownSize(tables_, variable);
-        for (int32_t word = address; word - address < size && InMemory(word); ++word)
+        for (int32_t word = address; word - address < variable.SIZE && InMemory(word); ++word)
             if (IsLocal(word))
                 rows_.push_back({ShownAddress(word, level), Trim(variable.NAME), TypeName(variable.TYP),
                                  "1 of " + std::to_string(size)});
