@@ -92,11 +92,13 @@ TEST_F(WorkpoolModel, AGrowingGroupPushesTheLaterChannelsAside) {
                 ElementsAre(GroupArrow(10, 5, Black), GroupArrow(10, 15, Black), GroupArrow(30, 30, Black)));
 }
 
-TEST_F(WorkpoolModel, AChannelBeyondTheSummaryHasNoBoxAndNoBar) {
-    const ChartContent before = Finish();
-    EXPECT_EQ(Step(maChanRead, 3, ProcessLimit), before);
-    EXPECT_EQ(Finish(), before);
-    EXPECT_THAT(state.ChannelWorkloads(), ElementsAre(Workload{}, Workload{}));
+TEST_F(WorkpoolModel, AChannelAndAProcessBeyondTheSummaryAreAdded) {
+    const ChartContent chart = Step(maChanWait, 3, 4);
+    EXPECT_EQ(chart.boxes.at(2), ChannelBox(30, "3.", "(0)"));
+    EXPECT_THAT(chart.markers, ElementsAre(Marker{{35, -10}, Pink, "4"}));
+    EXPECT_THAT(state.ChannelWorkloads(), ElementsAre(Workload{}, Workload{}, Workload{}));
+
+    Step(maChanRead, 1, ProcessLimit);
     EXPECT_EQ(state.ProcessWorkloads().at(ProcessLimit), (Workload{.getwork = 1}));
 }
 

@@ -41,22 +41,19 @@ void WorkpoolState::FinishEvent() {
     const std::optional<WorkpoolEventHead> event = std::exchange(unfinished_, std::nullopt);
     if (!event)
         return;
-    WorkpoolChannel* channel = FindChannel(event->channel);
-    if (!channel)
-        return;
-    channel->putter.reset();
+    WorkpoolChannel& channel = Channel(event->channel);
+    channel.putter.reset();
     if (event->kind == AccessKind::maChanRead)
-        JoinGroup(*channel, event->process, WorkerActivity::working);
+        JoinGroup(channel, event->process, WorkerActivity::working);
 }
 
 void WorkpoolState::Apply(WorkpoolEvent event) {
     const WorkpoolEventHead& head = event.head;
-    if (WorkpoolChannel* channel = FindChannel(head.channel)) {
-        switch (head.kind) {
-        case AccessKind::maChanWrite: ApplyPutwork(*channel, head.process); break;
-        case AccessKind::maChanRead: ApplyGetwork(*channel, head.process); break;
-        default: JoinGroup(*channel, head.process, WorkerActivity::waiting); break;
-        }
+    WorkpoolChannel& channel = Channel(head.channel);
+    switch (head.kind) {
+    case AccessKind::maChanWrite: ApplyPutwork(channel, head.process); break;
+    case AccessKind::maChanRead: ApplyGetwork(channel, head.process); break;
+    default: JoinGroup(channel, head.process, WorkerActivity::waiting); break;
     }
     if (head.kind != AccessKind::maChanWait)
         CountOperation(head);
@@ -65,16 +62,20 @@ void WorkpoolState::Apply(WorkpoolEvent event) {
     live_ = std::move(event.live);
 }
 
-/// Null for a channel that the summary does not count, such as one that was only ever waited on.
-WorkpoolChannel* WorkpoolState::FindChannel(int32_t number) {
-    return number >= 1 && number <= std::ssize(channels_) ? &channels_[number - 1] : nullptr;
+/// The summary need not count a channel that was only ever waited on. That is where a deadlocked run stands
+/// still, so such a channel is added when it first appears.
+WorkpoolChannel& WorkpoolState::Channel(int32_t number) {
+    if (number > std::ssize(channels_)) {
+        channels_.resize(number);
+        channelWorkloads_.resize(number);
+    }
+    return channels_.at(number - 1);
 }
 
 void WorkpoolState::CountOperation(const WorkpoolEventHead& event) {
     IncrementBar(processWorkloads_, event.process, event.kind);
     IncrementBar(processorWorkloads_, event.processor, event.kind);
-    if (FindChannel(event.channel))
-        IncrementBar(channelWorkloads_, event.channel - 1, event.kind);
+    IncrementBar(channelWorkloads_, event.channel - 1, event.kind);
 }
 
 } // namespace vorlan

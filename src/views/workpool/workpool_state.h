@@ -50,7 +50,7 @@ public:
     bool operator==(const WorkpoolState&) const = default;
 
 private:
-    WorkpoolChannel* FindChannel(int32_t number);
+    WorkpoolChannel& Channel(int32_t number);
     void CountOperation(const WorkpoolEventHead& event);
 
     std::vector<WorkpoolChannel> channels_;
