@@ -15,7 +15,7 @@ namespace {
 /// About the height of a title bar.
 constexpr int CascadeStep = 28;
 /// The windows stay above the main window, so they must begin below its menus and its tool bar.
-constexpr int CascadeDrop = 64;
+constexpr int CascadeDrop = 92;
 
 // A dialog is kept above its parent. So is a Qt::Tool, but some desktops hide that when the focus leaves.
 Qt::WindowFlags FlagsFor(WindowOptions options) {
@@ -86,9 +86,9 @@ QPoint ToolWindow::PlaceInCascade(const QWidget& mainWindow) const {
     };
     const int offset = CascadeStep * std::ranges::count_if(mainWindow.findChildren<ToolWindow*>(), hasPlace);
     const QRect room = mainWindow.screen()->availableGeometry();
-    const int left = std::max(room.left(), mainWindow.x() - mainWindow.width()) + offset;
+    const int left = std::max(room.left(), mainWindow.geometry().left() - mainWindow.width()) + offset;
     const int top = mainWindow.geometry().top() + CascadeDrop + offset;
-    return {std::max(room.left(), std::min(left, room.right() - width())),
+    return {std::max(room.left(), std::min(left, room.right() - width() - CascadeStep)),
             std::max(room.top(), std::min(top, room.bottom() - height() - CascadeStep))};
 }
 

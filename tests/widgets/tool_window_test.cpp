@@ -42,8 +42,8 @@ TEST(ToolWindow, CascadedOnesHideNeitherEachOtherNorTheMenusAndStayOnTheScreen) 
     second.Present();
     large.Present();
 
-    EXPECT_EQ(first.pos(), QPoint(50, 164));
-    EXPECT_EQ(second.pos(), QPoint(78, 192));
+    EXPECT_EQ(first.pos(), QPoint(50, 192));
+    EXPECT_EQ(second.pos(), QPoint(78, 220));
     EXPECT_TRUE(screen.contains(large.frameGeometry()));
 }
 
