@@ -13,8 +13,6 @@
 namespace vorlan {
 namespace {
 
-constexpr size_t MaxChannelNameLength = 200;
-
 double TruncToTen(double time) {
     return std::trunc(time / 10) * 10;
 }
@@ -180,7 +178,7 @@ void ChartRecorder::RecordProcessEvent(const ProgramTables& tables, const Machin
     WriteRecord(Appending(ChartFile::ProcessEventFile),
                 ProcessEvent{.kind = kind,
                              .process = process.id,
-                             .parent = process.parent != nullptr ? process.parent->id : -1,
+                             .parent = process.parent != nullptr ? process.parent->id : NoParent,
                              .processor = process.processor,
                              .time = kind == ProcessEventKind::runTime ? TruncToTen(time) : time,
                              .name = name});

@@ -70,11 +70,16 @@ struct ProcessStateEvent {
 
 /// A process has a creation event when it begins, and another at each of its calls.
 enum class ProcessEventKind : uint8_t { creation, end, runTime };
+/// The creation events that can name a process: its beginning, and its first call, which tells best what it
+/// does.
+inline constexpr int NamingCreations = 2;
+
+inline constexpr int32_t NoParent = -1;
 
 struct ProcessEvent {
     ProcessEventKind kind = ProcessEventKind::creation;
     int32_t process = 0;
-    int32_t parent = -1; // below process, so parents never form a cycle
+    int32_t parent = NoParent; // below process, so parents never form a cycle
     int32_t processor = 0;
     double time = 0;
     std::string name; // without blanks around it
@@ -98,10 +103,12 @@ struct ChannelWriteRecord {
     bool operator==(const ChannelWriteRecord&) const = default;
 };
 
+inline constexpr size_t MaxChannelNameLength = 200;
+
 struct ChannelIdentRecord {
     int32_t channel = 0;
     int32_t address = -1; // of the channel variable; -1 when it was not identified
-    std::string name;     // the file keeps 200 characters
+    std::string name;     // the file keeps MaxChannelNameLength characters
     bool operator==(const ChannelIdentRecord&) const = default;
 };
 
@@ -207,6 +214,8 @@ public:
 
     /// Raises FileError, "Read beyond end of file", for a channel that the file does not reach.
     const std::string& ReadChannelName(int32_t channel) const;
+    /// Those of the channels 1 to count. Raises likewise.
+    std::vector<std::string> First(int32_t count) const;
 
 private:
     std::vector<std::string> names_;

@@ -15,8 +15,6 @@ constexpr std::array<QColor, 6> StateColours = {Green, Red, Blue, Aqua, Yellow, 
 /// The old state's colour runs up to this long before a change.
 constexpr double ChangeLead = 0.1;
 constexpr MarkerStyle FinalStateMarker{.shape = MarkerShape::Diamond, .reach = {5, 5}};
-/// The creation of a process, and its first call.
-constexpr int TitlesPerProcess = 2;
 
 /// With shared memory no message is ever under way, so a delay is shown as being blocked.
 QColor LineColour(ProcessState state, TopologyKind topology) {
@@ -76,7 +74,7 @@ std::vector<LegendEntry> ProcessTitles(size_t processCount, const std::vector<Pr
     for (const ProcessEvent& event : events) {
         const size_t process = event.process;
         if (event.kind == ProcessEventKind::creation && process < processCount &&
-            titlesGiven[process] < TitlesPerProcess) {
+            titlesGiven[process] < NamingCreations) {
             ++titlesGiven[process];
             entries[process].title = QString::number(process) + "  " + ToQString(event.name);
         }

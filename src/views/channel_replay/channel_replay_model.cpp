@@ -86,11 +86,7 @@ void ChannelReplay::ApplyRead() {
 
 ChannelReplay LoadChannelLists(const ChartFiles& files) {
     const int32_t channelCount = ReadGeneralData(files).channelCount;
-    const ChannelNames namesInFile(files);
-    std::vector<std::string> names;
-    for (int32_t channel = 1; channel <= channelCount; ++channel)
-        names.push_back(namesInFile.ReadChannelName(channel));
-    return {names, ReadChannelWrites(files), ReadChannelReads(files)};
+    return {ChannelNames(files).First(channelCount), ReadChannelWrites(files), ReadChannelReads(files)};
 }
 
 } // namespace vorlan

@@ -7,11 +7,8 @@
 namespace vorlan {
 namespace {
 
-/// A process's second creation event is its first call, whose routine tells best what the process does.
-constexpr int CreationsTaken = 2;
-
 void TakeCreation(ProcessInfo& process, const ProcessEvent& event, int creationsBefore) {
-    if (creationsBefore >= CreationsTaken)
+    if (creationsBefore >= NamingCreations)
         return;
     if (creationsBefore == 0)
         process.creationTime = event.time;

@@ -13,7 +13,7 @@ namespace vorlan {
 struct ProcessInfo {
     int32_t number = 0;
     std::string name;
-    int32_t parent = -1;
+    int32_t parent = NoParent;
     int32_t processor = 0;
     double creationTime = 0;
     double terminationTime = 0;

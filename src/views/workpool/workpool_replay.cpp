@@ -1,21 +1,10 @@
 #include "views/workpool/workpool_replay.h"
 
 namespace vorlan {
-namespace {
-
-std::vector<std::string> ReadNames(const ChartFiles& files, int32_t channelCount) {
-    const ChannelNames file(files);
-    std::vector<std::string> names;
-    for (int32_t channel = 1; channel <= channelCount; ++channel)
-        names.push_back(file.ReadChannelName(channel));
-    return names;
-}
-
-} // namespace
 
 WorkpoolReplay::WorkpoolReplay(const ChartFiles& files)
-    : state_(ReadGeneralData(files)), names_(ReadNames(files, std::ssize(state_.Channels()))), reader_(files),
-      path_(files.BoundPath(ChartFile::WorkpoolFile)), openedVersion_(CurrentVersion()) {}
+    : state_(ReadGeneralData(files)), names_(ChannelNames(files).First(std::ssize(state_.Channels()))),
+      reader_(files), path_(files.BoundPath(ChartFile::WorkpoolFile)), openedVersion_(CurrentVersion()) {}
 
 bool WorkpoolReplay::Step() {
     state_.FinishEvent();

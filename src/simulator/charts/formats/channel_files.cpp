@@ -65,7 +65,7 @@ struct StoredIdent {
     int16_t channel;
     std::array<char, 2> firstFiller{};
     int32_t address;
-    StoredText<200> name;
+    StoredText<MaxChannelNameLength> name;
     std::array<char, 3> lastFiller{};
 
     bool IsSound() const { return Channels.Hold(channel) && name.IsSound(); }
@@ -145,6 +145,13 @@ const std::string& ChannelNames::ReadChannelName(int32_t channel) const {
     if (channel < 1 || channel > std::ssize(names_))
         throw FileError("Read beyond end of file");
     return names_[channel - 1];
+}
+
+std::vector<std::string> ChannelNames::First(int32_t count) const {
+    std::vector<std::string> names;
+    for (int32_t channel = 1; channel <= count; ++channel)
+        names.push_back(ReadChannelName(channel));
+    return names;
 }
 
 } // namespace vorlan

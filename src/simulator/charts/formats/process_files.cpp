@@ -24,7 +24,7 @@ std::vector<ProcessEvent> ReadProcessEvents(const ChartFiles& files) {
         ProcessEvent event;
         event.kind = line.Next(Bounds{ProcessEventKind::creation, ProcessEventKind::runTime});
         event.process = line.Next(Processes);
-        event.parent = line.Next(Bounds{-1, event.process - 1});
+        event.parent = line.Next(Bounds{NoParent, event.process - 1});
         event.processor = line.Next(Processors);
         event.time = line.Next(Reals);
         event.name = Trim(line.Rest());
