@@ -22,4 +22,8 @@ FileError FileError::FromErrno(int code) {
     }
 }
 
+FileError FileError::BeyondEnd() {
+    return FileError("Read beyond end of file");
+}
+
 } // namespace vorlan

@@ -16,6 +16,7 @@ class FileError : public Error {
 public:
     using Error::Error;
     static FileError FromErrno(int code);
+    static FileError BeyondEnd();
 };
 
 /// A text does not hold the number that it should.

@@ -53,7 +53,7 @@ bool InputFile::Eoln() {
 
 char InputFile::ReadChar() {
     if (Eof())
-        throw FileError("Read beyond end of file");
+        throw FileError::BeyondEnd();
     return buffer_[next_++];
 }
 

@@ -1,15 +1,13 @@
 #include "simulator/work_files.h"
 
 #include "platform/error.h"
+#include "platform/folder.h"
 #include "simulator/charts/chart_files.h"
 
 namespace vorlan {
 
 void WorkFiles::CreateTempDir() const {
-    std::error_code failure;
-    std::filesystem::create_directory(TempDir, failure);
-    if (failure)
-        throw Error("Cannot create " + TempDir.string());
+    EnsureFolder(TempDir);
 }
 
 void WorkFiles::OpenTemporaryFiles() {

@@ -1,5 +1,7 @@
 #include "views/saved_charts/chart_folders.h"
 
+#include "platform/folder.h"
+
 #include <algorithm>
 #include <list>
 
@@ -15,17 +17,6 @@ fs::file_status StatusOf(const fs::path& path) {
 
 fs::path SavedPath(const SavedChart& chart, const fs::path& folder, ChartFile file) {
     return folder / chart.subFolder / FileName(file);
-}
-
-[[noreturn]] void RaiseCannotCreate(const fs::path& folder) {
-    throw Error("Cannot create " + folder.string());
-}
-
-void EnsureFolder(const fs::path& folder) {
-    std::error_code failure;
-    fs::create_directory(folder, failure);
-    if (failure)
-        RaiseCannotCreate(folder);
 }
 
 /// A copy that is made beside its target, and is thrown away unless it is committed.

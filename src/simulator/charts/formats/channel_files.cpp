@@ -143,7 +143,7 @@ ChannelNames::ChannelNames(const ChartFiles& files) {
 
 const std::string& ChannelNames::ReadChannelName(int32_t channel) const {
     if (channel < 1 || channel > std::ssize(names_))
-        throw FileError("Read beyond end of file");
+        throw FileError::BeyondEnd();
     return names_[channel - 1];
 }
 

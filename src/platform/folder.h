@@ -1,0 +1,14 @@
+// Making the folders that files are written into.
+#pragma once
+
+#include <filesystem>
+
+namespace vorlan {
+
+/// Creates the folder when it is missing, but not its parent.
+void EnsureFolder(const std::filesystem::path& folder);
+
+/// Raises the Error of a failed EnsureFolder: "Cannot create " and the folder.
+[[noreturn]] void RaiseCannotCreate(const std::filesystem::path& folder);
+
+} // namespace vorlan
