@@ -14,6 +14,11 @@ constexpr bool IsLetter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+/// What may follow the first character of an identifier.
+constexpr bool IsNameCharacter(char c) {
+    return IsLetter(c) || IsDigit(c) || c == '_';
+}
+
 /// A blank or a control character, line ends included.
 constexpr bool IsSpace(char c) {
     return static_cast<unsigned char>(c) <= ' ';

@@ -156,7 +156,7 @@ Symbol Scanner::ScanWord() {
     do {
         word += UpperCase(source_.CurChar);
         source_.NextSourceChar();
-    } while (IsLetter(source_.CurChar) || IsDigit(source_.CurChar) || source_.CurChar == '_');
+    } while (IsNameCharacter(source_.CurChar));
     CurIdent = PaddedName(word);
     return SymbolOfWord(word);
 }

@@ -141,7 +141,7 @@ DumpLines DumpProcessStates(const Machine& machine) {
 DumpLines DumpProcessRoutines(const ProgramTables& tables, const Machine& machine) {
     DumpLines lines;
     for (const ProcessRecord& process : machine.ProcessRing) {
-        const std::string& name = RoutineName(tables, machine, process.display[InnermostLevel(process)]);
+        const std::string& name = RoutineName(tables, machine, InnermostFrame(process));
         const bool inMainProgram = &name == &tables.ProgramName;
         const std::string place = inMainProgram ? "h1=" + Field(MainFrame) : "st=" + Field(process.state);
         lines.push_back(Fields(process.id, place, name));

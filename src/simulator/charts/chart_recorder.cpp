@@ -19,7 +19,7 @@ double TruncToTen(double time) {
 
 // In the file a routine's name is trimmed, but the program's keeps its padding.
 std::string EventName(const ProgramTables& tables, const Machine& machine, const ProcessRecord& process) {
-    const std::string& name = RoutineName(tables, machine, process.display[InnermostLevel(process)]);
+    const std::string& name = RoutineName(tables, machine, InnermostFrame(process));
     const bool inMainProgram = &name == &tables.ProgramName;
     return inMainProgram ? name : std::string(Trim(name));
 }

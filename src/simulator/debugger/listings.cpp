@@ -26,7 +26,7 @@ std::string_view StateText(ProcessState state) {
 // The current process is shown at its next instruction, any other at the one that it executed last.
 std::string StatusLine(const ProgramTables& tables, const Machine& machine, const ProcessRecord& process) {
     const int32_t instruction = &process == machine.CurrentProcess ? process.pc : process.pc - 1;
-    const std::string& routine = RoutineName(tables, machine, process.display[InnermostLevel(process)]);
+    const std::string& routine = RoutineName(tables, machine, InnermostFrame(process));
     return "        " + std::to_string(process.id) + "        " + routine +
            IntToField(tables.LineOfCode(instruction), 8) + "      " + std::string(StateText(process.state)) +
            IntToField(process.processor, 6);

@@ -8,6 +8,9 @@
 
 namespace vorlan {
 
+/// What is said of a pointer or channel number that leads nowhere.
+inline constexpr const char* OutsideMemory = "Illegal Memory Reference";
+
 /// All its words lie in the memory, but the pointers and channel numbers in them may have been spoilt.
 struct StoredValue {
     TypeCode type = TypeCode::notyp;

@@ -16,7 +16,6 @@ constexpr int32_t MaxIndent = 60;
 
 constexpr size_t MaxFields = 19;
 constexpr const char* TooManyFields = "Record Has Too Many Components";
-constexpr const char* OutsideMemory = "Illegal Memory Reference";
 constexpr const char* LeftOut = "...";
 
 /// Prints one line for each component, below a line that names the structure.

@@ -36,9 +36,7 @@ public:
         SkipBlanks();
         if (AtEnd() || !IsLetter(rest_.front()))
             return std::nullopt;
-        std::string name = UpperCase(TakeWhile([](char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }));
-        name.resize(NameLength, ' ');
-        return name;
+        return PaddedName(TakeWhile(IsNameCharacter));
     }
 
     std::optional<int32_t> ReadNumber() {
@@ -93,9 +91,8 @@ private:
     }
 
     const IdentifierEntry* FindAtLevel(int32_t level, const std::string& name) const {
-        const std::optional<int32_t> routine =
-            level == 1 ? MainProgramEntry : RoutineOfFrame(tables_, machine_, process_.display[level]);
-        return routine ? FindInChain(tables_.btab[tables_.tab[*routine].REF].LAST, name) : nullptr;
+        const std::optional<int32_t> block = BlockAtLevel(tables_, machine_, process_, level);
+        return block ? FindInChain(tables_.btab[*block].LAST, name) : nullptr;
     }
 
     void FindName(const std::string& name) {
@@ -123,7 +120,7 @@ private:
 
     static int32_t CheckedAddress(int64_t address, int32_t size) {
         if (!InMemory(address, size))
-            Refuse("Illegal Memory Reference");
+            Refuse(OutsideMemory);
         return static_cast<int32_t>(address);
     }
 

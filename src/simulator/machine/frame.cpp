@@ -11,6 +11,10 @@ int32_t InnermostLevel(const ProcessRecord& process) {
     return level;
 }
 
+int32_t InnermostFrame(const ProcessRecord& process) {
+    return process.display[InnermostLevel(process)];
+}
+
 std::optional<int32_t> RoutineOfFrame(const ProgramTables& tables, const Machine& machine, int32_t frame) {
     if (frame == MainFrame)
         return MainProgramEntry;
@@ -23,6 +27,14 @@ std::optional<int32_t> RoutineOfFrame(const ProgramTables& tables, const Machine
     if (kind != ObjectKind::prozedure && kind != ObjectKind::funktion)
         return std::nullopt;
     return routine;
+}
+
+std::optional<int32_t> BlockAtLevel(const ProgramTables& tables, const Machine& machine,
+                                    const ProcessRecord& process, int32_t level) {
+    if (level == 1)
+        return MainBlock;
+    const std::optional<int32_t> routine = RoutineOfFrame(tables, machine, process.display[level]);
+    return routine ? std::optional(tables.tab[*routine].REF) : std::nullopt;
 }
 
 const std::string& RoutineName(const ProgramTables& tables, const Machine& machine, int32_t frame) {

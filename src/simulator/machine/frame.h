@@ -28,8 +28,16 @@ inline constexpr int32_t MainFrame = 0;
 /// The highest level at which the process has a frame.
 int32_t InnermostLevel(const ProcessRecord& process);
 
+/// The frame of that level.
+int32_t InnermostFrame(const ProcessRecord& process);
+
 /// The tab entry of the frame's routine; nothing when the header has been spoilt.
 std::optional<int32_t> RoutineOfFrame(const ProgramTables& tables, const Machine& machine, int32_t frame);
+
+/// The btab entry of the block that the process has active at a static level; nothing when its frame has been
+/// spoilt.
+std::optional<int32_t> BlockAtLevel(const ProgramTables& tables, const Machine& machine,
+                                    const ProcessRecord& process, int32_t level);
 
 /// The padded name of the routine that the frame belongs to, looking through VAR-block statements. It is the
 /// program's name for the main frame, and for a frame that has been spoilt.

@@ -44,21 +44,12 @@ public:
 
     std::vector<StackRow> List() && {
         for (int32_t level = InnermostLevel(process_); level >= 1; --level)
-            if (const std::optional<int32_t> block = BlockAt(level))
+            if (const std::optional<int32_t> block = BlockAtLevel(tables_, machine_, process_, level))
                 AddBlock(*block, level);
         return std::move(rows_);
     }
 
 private:
-    std::optional<int32_t> BlockAt(int32_t level) const {
-        if (level == 1)
-            return MainBlock;
-        if (!InMemory(process_.display[level], FrameHeaderSize))
-            return std::nullopt;
-        const std::optional<int32_t> routine = RoutineOfFrame(tables_, machine_, process_.display[level]);
-        return routine ? std::optional(tables_.tab[*routine].REF) : std::nullopt;
-    }
-
     void AddBlock(int32_t block, int32_t level) {
         for (const int32_t index : tables_.ChainEndingAt(tables_.btab.at(block).LAST)) {
             const IdentifierEntry& entry = tables_.tab[index];
