@@ -3,19 +3,13 @@
 namespace vorlan {
 
 void CompletingBoxes::ShowBox(BoxKind kind, const std::string& text) {
-    CompleteFiles();
+    session_.CompleteFiles();
     boxes_.ShowBox(kind, text);
 }
 
 std::optional<std::string> CompletingBoxes::InputBox(const std::string& caption, const std::string& prompt) {
-    CompleteFiles();
+    session_.CompleteFiles();
     return boxes_.InputBox(caption, prompt);
-}
-
-void CompletingBoxes::CompleteFiles() {
-    session_.recorder.CompleteFiles();
-    session_.files.ResFile.Flush();
-    session_.files.GraphFile.Flush();
 }
 
 } // namespace vorlan

@@ -16,8 +16,6 @@ public:
     std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt) override;
 
 private:
-    void CompleteFiles();
-
     Session& session_;
     Boxes& boxes_;
 };

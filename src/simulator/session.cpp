@@ -36,4 +36,10 @@ void Session::EndRun() {
     machine.reset();
 }
 
+void Session::CompleteFiles() {
+    recorder.CompleteFiles();
+    files.ResFile.Flush();
+    files.GraphFile.Flush();
+}
+
 } // namespace vorlan

@@ -27,6 +27,13 @@ struct Session {
     void StartRun(bool profileChecked, ChannelWatch& watch);
     /// Gives up the machine and whatever refers to it.
     void EndRun();
+    /// Writes out all that the run has buffered: chart data, program output and graph.
+    void CompleteFiles();
+
+    /// There is a run, and its main process has not ended.
+    bool HasLiveRun() const { return machine && !machine->HasEnded(); }
+    /// There is a run, and it can be continued.
+    bool IsAtBreak() const { return machine && machine->ProgramStatus == Status::stBreak; }
 
     WorkFiles files;
     ProgramTables tables;

@@ -25,7 +25,7 @@ DebugCommands::DebugCommands(Session& session, Dispatcher& dispatcher, MainMenu&
 
 void DebugCommands::mcStatusClick() {
     session_.command.CommandCode = cmdStatus;
-    if (session_.machine && !session_.machine->HasEnded())
+    if (session_.HasLiveRun())
         arguments_.AskRange(cmdStatus);
     else
         ShowWarning(mainWindow_, "No status because program is terminated!");

@@ -20,7 +20,7 @@ void ChartChannels(const CommandContext& context) {
 void ChartMemoryAccesses(const CommandContext& context) {
     Session& session = context.session;
     ChartRecorder& recorder = session.recorder;
-    if (!session.machine || session.machine->HasEnded()) {
+    if (!session.HasLiveRun()) {
         const GeneralData summary = ReadGeneralData(session.charts);
         recorder.MemChartLow = summary.memChartLow;
         recorder.MemChartHigh = summary.memChartHigh;

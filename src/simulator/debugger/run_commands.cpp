@@ -10,7 +10,7 @@ namespace {
 constexpr const char* CannotStep = "Cannot Step Because Program is Terminated";
 
 Machine& MachineAtBreak(Session& session, const char* refusal) {
-    if (!session.machine || session.machine->ProgramStatus != Status::stBreak)
+    if (!session.IsAtBreak())
         throw Refusal(BoxKind::warning, refusal);
     return *session.machine;
 }

@@ -29,7 +29,7 @@ void SwitchProfile(const CommandContext& context) {
         return;
     session.debugger.ProfileStep = step;
     // The samples of a run that can go on must not join those of another run, or of another step.
-    if (session.machine && session.machine->ProgramStatus == Status::stBreak) {
+    if (session.IsAtBreak()) {
         session.recorder.CreateProfileFile(step);
         session.recorder.CompleteFiles();
     }

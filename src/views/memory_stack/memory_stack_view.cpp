@@ -68,8 +68,8 @@ void TMemStackFm::RefreshStack() {
 }
 
 const Machine* TMemStackFm::LiveMachine() const {
-    const bool live = session_.runnable && session_.machine && !session_.machine->HasEnded() &&
-                      session_.command.CommandCode != Command::cmdTerminate;
+    const bool live =
+        session_.runnable && session_.HasLiveRun() && session_.command.CommandCode != Command::cmdTerminate;
     return live ? session_.machine.get() : nullptr;
 }
 
