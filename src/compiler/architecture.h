@@ -7,6 +7,8 @@ namespace vorlan {
 
 /// Processors are numbered from 0, so the highest number is one less.
 inline constexpr int32_t MaxProcessors = 513;
+/// Those of the shared-memory machine that a program without the clause gets.
+inline constexpr int32_t DefaultProcessors = 512;
 
 enum class TopologyKind : char {
     SHARED = '@',

@@ -123,8 +123,8 @@ struct ProgramTables {
 
     std::string ProgramName = std::string(NameLength, ' ');
     TopologyKind Topology = TopologyKind::SHARED;
-    int32_t TopologyParam = 512;
-    int32_t HighestProcessor = 511;
+    int32_t TopologyParam = DefaultProcessors;
+    int32_t HighestProcessor = DefaultProcessors - 1;
 
     bool IsMulticomputer() const { return Topology != TopologyKind::SHARED; }
 

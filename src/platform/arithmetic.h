@@ -30,4 +30,11 @@ inline int32_t Round(double value) {
     return Trunc(std::nearbyint(value));
 }
 
+inline constexpr int32_t FullPercent = 100;
+
+/// The part's share of the whole in percent, cut toward zero.
+inline int32_t Percent(double part, double whole) {
+    return Trunc(part / whole * FullPercent);
+}
+
 } // namespace vorlan

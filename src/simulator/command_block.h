@@ -37,7 +37,21 @@ enum class Command : uint8_t {
     cmdNone = 32,
 };
 
+/// The arguments of a command that works on a range, both ends included.
+struct Range {
+    int32_t from = 0;
+    int32_t to = 0;
+};
+
+/// The range that stands for all channels.
+inline constexpr Range AllChannels{1, 0};
+
 struct CommandBlock {
+    void SetRange(Range range) {
+        RangeFrom = range.from;
+        RangeTo = range.to;
+    }
+
     /// Stays set after the dispatch, so it also tells which command was the last.
     Command CommandCode = Command::cmdRun;
     int32_t CommandArg = 0; // -1 after a refused breakpoint

@@ -124,9 +124,7 @@ void ArgumentDialogs::RangeOkClick() {
         AcceptMemoryRange();
         return;
     }
-    const Range range = ListedRange();
-    command_.RangeFrom = range.from;
-    command_.RangeTo = range.to;
+    command_.SetRange(ListedRange());
     rangeDialog_.close();
     SettleMemoryMark();
     DispatchCodeInForce();
@@ -145,8 +143,7 @@ void ArgumentDialogs::AcceptMemoryRange() {
         return;
     }
     const Range range = rangeDialog_.TypedNumbers();
-    command_.RangeFrom = range.from;
-    command_.RangeTo = range.to;
+    command_.SetRange(range);
     if (std::abs(int64_t{range.to} - range.from) > MaxMemorySpan)
         throw Error("Maximum of 1.000 Memory Locations displayed simultaenously in Chart");
 

@@ -8,15 +8,8 @@
 #include "widgets/guard.h"
 
 namespace vorlan {
-namespace {
 
 using enum Command;
-
-// The range that stands for all channels.
-constexpr int32_t FirstChannel = 1;
-constexpr int32_t NoLastChannel = 0;
-
-} // namespace
 
 ChartCommands::ChartCommands(Session& session, Dispatcher& dispatcher, MainMenu& menu,
                              ArgumentDialogs& arguments, ViewWindows& windows,
@@ -102,7 +95,7 @@ void ChartCommands::mcCProfileClick() {
 }
 
 void ChartCommands::mcCChannelClick() {
-    SetRange(FirstChannel, NoLastChannel);
+    command_.SetRange(AllChannels);
     if (views_.ChannelFm.RangeChecked())
         arguments_.AskRange(cmdChannelChart);
     else
@@ -161,7 +154,7 @@ void ChartCommands::ShowUtilization(Command code) {
     if (views_.UtilizationFm.RangeChecked()) {
         arguments_.AskRange(code);
     } else {
-        SetRange(0, MaxProcessors - 1);
+        command_.SetRange({0, MaxProcessors - 1});
         dispatcher_.DispatchCommand(code);
     }
 }
@@ -170,7 +163,7 @@ void ChartCommands::ChannelRangeClick(bool checked) {
     if (checked) {
         arguments_.AskRange(cmdChannelChart);
     } else {
-        SetRange(FirstChannel, NoLastChannel);
+        command_.SetRange(AllChannels);
         views_.ChannelFm.LoadChart();
     }
 }
@@ -189,11 +182,6 @@ void ChartCommands::RangeCancelled(Command code) {
         silence.unblock();
         ShowUtilization(code);
     }
-}
-
-void ChartCommands::SetRange(int32_t from, int32_t to) {
-    command_.RangeFrom = from;
-    command_.RangeTo = to;
 }
 
 } // namespace vorlan

@@ -42,7 +42,6 @@ private:
     void ShowUtilization(Command code);
     void ChannelRangeClick(bool checked);
     void RangeCancelled(Command code);
-    void SetRange(int32_t from, int32_t to);
 
     CommandBlock& command_;
     Dispatcher& dispatcher_;

@@ -65,8 +65,7 @@ void ParameterCommands::mcProfileParamClick() {
 void ParameterCommands::mcMemAccessParamClick() {
     menu_.mcMemAccessParam->toggle();
     session_.command.CommandCode = cmdMemAccess;
-    session_.command.RangeFrom = session_.recorder.MemChartLow;
-    session_.command.RangeTo = session_.recorder.MemChartHigh;
+    session_.command.SetRange({session_.recorder.MemChartLow, session_.recorder.MemChartHigh});
     if (menu_.mcMemAccessParam->isChecked())
         arguments_.AskRange(cmdMemAccess);
     else

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "environment/dialogs/ok_cancel_dialog.h"
+#include "simulator/command_block.h"
 
 #include <cstdint>
 
@@ -10,11 +11,6 @@ class QGroupBox;
 class QLineEdit;
 
 namespace vorlan {
-
-struct Range {
-    int32_t from = 0;
-    int32_t to = 0;
-};
 
 class TRangeFm : public OkCancelDialog {
 public:

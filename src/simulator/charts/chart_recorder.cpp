@@ -126,8 +126,7 @@ void ChartRecorder::WriteStopFiles(const ProgramTables& tables, const Machine& m
         const ProcessorRecord& processor = machine.ProcessorTable[number];
         if (processor.WasUsed()) {
             WriteRecord(speeds, SpeedRecord{number, processor.speed});
-            WriteRecord(utilization,
-                        UtilizationRecord{number, Trunc(processor.virtime / machine.Clock * 100)});
+            WriteRecord(utilization, UtilizationRecord{number, Percent(processor.virtime, machine.Clock)});
         }
     }
     CompleteFiles();

@@ -2,6 +2,7 @@
 
 #include "compiler/field_format.h"
 #include "platform/number_text.h"
+#include "simulator/debugger/reports.h"
 
 #include <algorithm>
 #include <functional>
@@ -74,7 +75,7 @@ void ListAlarm(const DebuggerState& debugger, OutputText& output, Rows& rows) {
     if (!debugger.AlarmOn)
         return;
     output.OutputLine();
-    output.OutputLine("Alarm is Set at Time " + RealToField(1, 0, debugger.AlarmTime));
+    output.OutputLine("Alarm is Set at Time " + TimeText(debugger.AlarmTime));
     rows.push_back({"Time Alarm", "", "Time Units: " + GeneralReal(debugger.AlarmTime)});
 }
 

@@ -9,11 +9,8 @@ void ChartOverallUtilization(const CommandContext& context) {
 
 void ChartChannels(const CommandContext& context) {
     CommandBlock& command = context.session.command;
-    if (!context.host.windows.ChannelRangeChecked()) {
-        // The range 1..0 stands for all channels.
-        command.RangeFrom = 1;
-        command.RangeTo = 0;
-    }
+    if (!context.host.windows.ChannelRangeChecked())
+        command.SetRange(AllChannels);
     context.host.windows.ShowChannelChart(command.RangeFrom, command.RangeTo);
 }
 

@@ -28,9 +28,12 @@ struct TracedVariable {
 
 inline constexpr int32_t NotStepping = -1;
 
+inline constexpr size_t MaxBreakpoints = 10;
+inline constexpr size_t MaxTraces = 10;
+
 struct DebuggerState {
-    std::array<Breakpoint, 10> BreakpointTable;
-    std::array<TracedVariable, 10> TraceTable;
+    std::array<Breakpoint, MaxBreakpoints> BreakpointTable;
+    std::array<TracedVariable, MaxTraces> TraceTable;
 
     bool HasTraces() const {
         return std::any_of(TraceTable.begin(), TraceTable.end(),

@@ -2,14 +2,13 @@
 
 #include "compiler/field_format.h"
 #include "platform/arithmetic.h"
+#include "simulator/debugger/reports.h"
 #include "simulator/machine/frame.h"
 
 #include <algorithm>
 
 namespace vorlan {
 namespace {
-
-constexpr int32_t FullyBusy = 100; // percent
 
 std::string_view StateText(ProcessState state) {
     switch (state) {
@@ -36,10 +35,9 @@ UtilizationBars UtilizationOf(const Machine& machine, int32_t number, double bre
     const ProcessorRecord& processor = machine.ProcessorTable[number];
     const double sinceBreak = machine.Clock - breakClock;
     return {.processor = number,
-            .sinceStart = machine.Clock > 0 ? Trunc(processor.virtime / machine.Clock * FullyBusy) : 0,
-            .sinceLastBreak = sinceBreak > 0
-                                  ? std::min(Trunc(processor.brktime / sinceBreak * FullyBusy), FullyBusy)
-                                  : FullyBusy};
+            .sinceStart = machine.Clock > 0 ? Percent(processor.virtime, machine.Clock) : 0,
+            .sinceLastBreak =
+                sinceBreak > 0 ? std::min(Percent(processor.brktime, sinceBreak), FullPercent) : FullPercent};
 }
 
 /// Lines that go into the output form one by one, and afterwards into a box together.
@@ -51,8 +49,8 @@ public:
         output_.OutputLine(line);
         boxText_ += line + '\r';
     }
-    void AddElapsedTime(double elapsed) { Add("  Elapsed Time: " + RealToField(1, 0, elapsed)); }
-    void AddSpeedup(double speedup) { Add("  Speedup: " + RealToField(6, 2, speedup)); }
+    void AddElapsedTime(double elapsed) { Add("  Elapsed Time: " + TimeText(elapsed)); }
+    void AddSpeedup(double speedup) { Add("  Speedup: " + SpeedupText(speedup)); }
     void AddGapToBox() { boxText_ += '\r'; }
 
     const std::string& BoxText() const { return boxText_; }

@@ -48,19 +48,18 @@ std::string HaltLine(const ProgramTables& tables, const ProcessRecord& process, 
 std::string Statistics(const ProgramTables& tables, const Machine& machine) {
     const double parallelTime = machine.MainProcess().time;
     std::string text = "Performance Statistics for Program\r" + tables.ProgramName + ":\r";
-    text += "  Sequential Execution Time: " + RealToField(1, 0, machine.SeqTime) + '\r';
-    text += "  Parallel Execution Time: " + RealToField(1, 0, parallelTime) + '\r';
+    text += "  Sequential Execution Time: " + TimeText(machine.SeqTime) + '\r';
+    text += "  Parallel Execution Time: " + TimeText(parallelTime) + '\r';
     if (parallelTime != 0)
-        text += "  Speedup:  " + RealToField(6, 2, machine.SeqTime / parallelTime) + '\r';
+        text += "  Speedup:  " + SpeedupText(machine.SeqTime / parallelTime) + '\r';
     return text + "  Number of Processors Used: " + std::to_string(machine.ProcessorsUsed);
 }
 
 std::string StepTimeLine(const DebuggerState& debugger, const ProcessRecord& process) {
-    constexpr int32_t AllTheTime = 100; // percent
     const double elapsed = process.time - debugger.StepStartTime;
     const double running = process.runtime - debugger.StepStartRuntime;
-    const int32_t percent = elapsed > 0 ? std::min(Trunc(running / elapsed * AllTheTime), AllTheTime) : 0;
-    return "Step Time is " + RealToField(1, 0, elapsed) + ".  Process running " + std::to_string(percent) +
+    const int32_t percent = elapsed > 0 ? std::min(Percent(running, elapsed), FullPercent) : 0;
+    return "Step Time is " + TimeText(elapsed) + ".  Process running " + std::to_string(percent) +
            " percent.";
 }
 
@@ -78,6 +77,16 @@ void ReportTraceHit(Session& session, OutputText& output, const TracedVariable& 
 }
 
 } // namespace
+
+std::string TimeText(double time) {
+    return RealToField(1, 0, time);
+}
+
+std::string SpeedupText(double speedup) {
+    constexpr uint8_t Width = 6;
+    constexpr uint8_t Decimals = 2;
+    return RealToField(Width, Decimals, speedup);
+}
 
 void ReportBreak(Session& session, OutputText& output) {
     const ProcessRecord& process = *session.machine->CurrentProcess;

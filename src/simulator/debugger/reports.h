@@ -4,7 +4,13 @@
 #include "compiler/output_text.h"
 #include "simulator/session.h"
 
+#include <string>
+
 namespace vorlan {
+
+// The forms in which every report gives a time, cut to whole units, and a speedup.
+std::string TimeText(double time);
+std::string SpeedupText(double speedup);
 
 /// Says where the current process stands, and makes it the process to step. Its fetch has been undone.
 void ReportBreak(Session& session, OutputText& output);
