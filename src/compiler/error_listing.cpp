@@ -1,5 +1,7 @@
 #include "compiler/error_listing.h"
 
+#include "platform/number_text.h"
+
 #include <algorithm>
 
 namespace vorlan::compiler {
@@ -8,6 +10,14 @@ namespace {
 constexpr size_t QuietColumns = 3;
 
 } // namespace
+
+// A line about an error begins with the number of its source line in brackets.
+int32_t SourceLineOfListing(std::string_view listingLine) {
+    const size_t close = listingLine.find(')');
+    if (!listingLine.starts_with('(') || close == std::string_view::npos)
+        return 0;
+    return ParseInt(listingLine.substr(1, close - 1)).value_or(0);
+}
 
 void ErrorListing::ReportError(CompileError error, int32_t lineNumber, std::string_view sourceLine,
                                size_t column) {

@@ -9,6 +9,9 @@
 
 namespace vorlan::compiler {
 
+/// The source line that a line of the listing is about, or 0 when it names none.
+int32_t SourceLineOfListing(std::string_view listingLine);
+
 class ErrorListing {
 public:
     explicit ErrorListing(OutputFile& errorFile) : errorFile_(errorFile) {}

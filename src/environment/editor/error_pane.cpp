@@ -1,7 +1,7 @@
 #include "environment/editor/error_pane.h"
 
+#include "compiler/error_listing.h"
 #include "environment/fonts.h"
-#include "platform/number_text.h"
 
 #include <QTextBlock>
 
@@ -10,14 +10,6 @@ namespace {
 
 constexpr int FontPixels = 13;
 constexpr int TextMargin = 1;
-
-/// A line about an error begins with the number of its source line in brackets.
-int SourceLineOf(const QString& listingLine) {
-    const qsizetype close = listingLine.indexOf(u')');
-    if (!listingLine.startsWith(u'(') || close < 0)
-        return 0;
-    return ParseInt(listingLine.sliced(1, close - 1).toStdString()).value_or(0);
-}
 
 } // namespace
 
@@ -33,7 +25,7 @@ void ErrorPane::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         setTextCursor(clicked);
     QPlainTextEdit::mousePressEvent(event);
-    emit Clicked(SourceLineOf(clicked.block().text()));
+    emit Clicked(compiler::SourceLineOfListing(clicked.block().text().toStdString()));
 }
 
 } // namespace vorlan
