@@ -46,7 +46,7 @@ enum class TypeCode : uint8_t {
     locks
 };
 
-/// One of the SimpleTypes: notyp, reals, ints, bools or chars.
+/// One of notyp, reals, ints, bools or chars.
 constexpr bool IsSimpleType(TypeCode type) {
     return type <= TypeCode::chars;
 }

@@ -1,5 +1,4 @@
-// One of each chart and view window. They last as long as the program, and are hidden until a command shows
-// them.
+// One of each chart and view window. They last as long as the program, hidden until they are asked for.
 #pragma once
 
 #include "environment/diagnostics/dump_window.h"

@@ -37,8 +37,7 @@ public:
 
     /// Returns both axes and the legend to their beginning.
     void SetupAxes(const SteppingAxis& time, const SteppingAxis& rows);
-    /// The processors in use need not be the lowest, so the scroll bar is made to reach the highest row
-    /// drawn.
+    /// The processors in use need not be the lowest, so the scroll bar reaches the highest row drawn.
     void SetContent(ChartContent content);
 
 signals:

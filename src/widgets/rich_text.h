@@ -13,8 +13,7 @@ std::string WriteRichText(QStringView text);
 
 bool IsRichText(std::string_view bytes);
 
-/// The text of a document, without its formatting. Any bytes may be given: what makes no sense is passed
-/// over.
+/// The text of a document, without its formatting. Any bytes will do: what makes no sense is skipped.
 QString ReadRichText(std::string_view bytes);
 
 } // namespace vorlan

@@ -1,5 +1,4 @@
-// Which colour each character of a program gets. It looks at words alone, so it also colours a broken
-// program.
+// Which colour each character of a program gets. It looks at words alone, so any text will do.
 #pragma once
 
 #include <QStringView>

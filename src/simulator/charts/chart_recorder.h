@@ -41,8 +41,7 @@ public:
 
     /// Records the processes whose state has changed since the last call, in ring order.
     void RecordProcessStates(Machine& machine);
-    /// For a run that is ended early: a last record for each unfinished process, so that its line gets an
-    /// end.
+    /// For a run that is ended early: a last record for each unfinished process, to end its line.
     void RecordFinalStates(const Machine& machine);
     void RecordProcessEvent(const ProgramTables& tables, const Machine& machine, const ProcessRecord& process,
                             ProcessEventKind kind, double time);

@@ -184,8 +184,7 @@ private:
         }
     }
 
-    /// Ends with a comma, which the last component turns into the closing parenthesis. False when no more
-    /// fit.
+    /// Ends with a comma, which the last component turns into the closing parenthesis. False when full.
     bool AppendComponent(int32_t indent, const std::string& label, StoredValue value) {
         const bool fits = components_++ < MaxComponents;
         if (fits) {

@@ -11,8 +11,7 @@ namespace vorlan {
 /// How far above its marker's top a label reaches.
 inline constexpr double MarkerLabelRise = 4 + LabelPainter::Height;
 
-/// Draws those whose centre is within the axis windows. Of a crowd, those that others would hide are left
-/// out.
+/// Draws those whose centre is within the axis windows. Of a crowd, the hidden ones are left out.
 void PaintMarkers(QPainter& painter, LabelPainter& labels, const PlotFrame& frame, const MarkerStyle& style,
                   const std::vector<Marker>& markers);
 
