@@ -10,6 +10,9 @@ namespace vorlan {
 FolderTree::FolderTree(QWidget* parent) : QTreeView(parent) {
     folders_.setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     folders_.setIconProvider(&icons_);
+    // Connected before the view is, which moves the current index off a row that is about to go.
+    connect(&folders_, &QFileSystemModel::rowsAboutToBeRemoved, this, [this] { removingRows_ = true; });
+    connect(&folders_, &QFileSystemModel::rowsRemoved, this, [this] { removingRows_ = false; });
     setModel(&folders_);
     setHeaderHidden(true);
     for (int column = 1; column < folders_.columnCount(); ++column)
@@ -40,7 +43,11 @@ void FolderTree::Choose(const std::filesystem::path& folder) {
 void FolderTree::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTreeView::currentChanged(current, previous);
     keepChosenInSight_ = false;
-    if (current.isValid())
+    // A listing that was made just before a new folder takes that folder's row away for a moment.
+    if (removingRows_ && QFileInfo(PathText(chosen_)).isDir())
+        QMetaObject::invokeMethod(
+            this, [this] { Choose(chosen_); }, Qt::QueuedConnection);
+    else if (current.isValid())
         SetChosen(folders_.filePath(current));
 }
 

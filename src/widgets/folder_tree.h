@@ -34,6 +34,7 @@ private:
     std::filesystem::path chosen_;
     /// The folders around the chosen one are read in the background, and would push it away as they arrive.
     bool keepChosenInSight_ = false;
+    bool removingRows_ = false;
 };
 
 } // namespace vorlan
