@@ -24,11 +24,13 @@ std::string_view StateText(ProcessState state) {
 
 // The current process is shown at its next instruction, any other at the one that it executed last.
 std::string StatusLine(const ProgramTables& tables, const Machine& machine, const ProcessRecord& process) {
+    constexpr uint8_t LineWidth = 8;
+    constexpr uint8_t ProcessorWidth = 6;
     const int32_t instruction = &process == machine.CurrentProcess ? process.pc : process.pc - 1;
     const std::string& routine = RoutineName(tables, machine, InnermostFrame(process));
     return "        " + std::to_string(process.id) + "        " + routine +
-           IntToField(tables.LineOfCode(instruction), 8) + "      " + std::string(StateText(process.state)) +
-           IntToField(process.processor, 6);
+           IntToField(tables.LineOfCode(instruction), LineWidth) + "      " +
+           std::string(StateText(process.state)) + IntToField(process.processor, ProcessorWidth);
 }
 
 UtilizationBars UtilizationOf(const Machine& machine, int32_t number, double breakClock) {
@@ -38,6 +40,15 @@ UtilizationBars UtilizationOf(const Machine& machine, int32_t number, double bre
             .sinceStart = machine.Clock > 0 ? Percent(processor.virtime, machine.Clock) : 0,
             .sinceLastBreak =
                 sinceBreak > 0 ? std::min(Percent(processor.brktime, sinceBreak), FullPercent) : FullPercent};
+}
+
+std::string UtilizationLine(const UtilizationBars& bars) {
+    constexpr uint8_t ProcessorWidth = 6;
+    constexpr uint8_t SinceStartWidth = 9;
+    constexpr uint8_t SinceBreakWidth = 12;
+    return IntToField(bars.processor, ProcessorWidth) + "    " +
+           IntToField(bars.sinceStart, SinceStartWidth) + "     " +
+           IntToField(bars.sinceLastBreak, SinceBreakWidth);
 }
 
 /// Lines that go into the output form one by one, and afterwards into a box together.
@@ -61,13 +72,15 @@ private:
 };
 
 void ListCodeOfLine(const ProgramTables& tables, OutputText& output, int32_t line) {
-    std::string margin = IntToField(line, 7) + "    ";
+    constexpr uint8_t LineWidth = 7;
+    constexpr uint8_t PartWidth = 6;
+    std::string margin = IntToField(line, LineWidth) + "    ";
     if (tables.LineStart[line] == tables.LineStart[line + 1])
         output.OutputLine(margin);
     for (int32_t index = tables.LineStart[line]; index < tables.LineStart[line + 1]; ++index) {
         const Instruction& instruction = tables.CodeArray[index];
-        output.OutputLine(margin + IntToField(static_cast<int32_t>(instruction.Op), 6) +
-                          IntToField(instruction.X, 6) + IntToField(instruction.Y, 6));
+        output.OutputLine(margin + IntToField(static_cast<int32_t>(instruction.Op), PartWidth) +
+                          IntToField(instruction.X, PartWidth) + IntToField(instruction.Y, PartWidth));
         std::ranges::fill(margin, ' ');
     }
 }
@@ -104,8 +117,7 @@ void ListUtilization(const CommandContext& context) {
             bars.push_back(UtilizationOf(*session.machine, number, session.debugger.BreakClock));
     }
     for (const UtilizationBars& bar : bars)
-        output.OutputLine(IntToField(bar.processor, 6) + "    " + IntToField(bar.sinceStart, 9) + "     " +
-                          IntToField(bar.sinceLastBreak, 12));
+        output.OutputLine(UtilizationLine(bar));
     host.windows.ShowPercentUtilization(bars);
     output.OutputLine();
 }
@@ -147,6 +159,7 @@ void ListCode(const CommandContext& context) {
 }
 
 void ListSource(const CommandContext& context) {
+    constexpr uint8_t LineWidth = 4;
     const auto& [session, output, host] = context;
     if (!session.runnable)
         return;
@@ -157,7 +170,7 @@ void ListSource(const CommandContext& context) {
     for (int32_t line = 1; line <= last; ++line) {
         const std::string text = srcFile.ReadLine();
         if (line >= first)
-            output.OutputLine(IntToField(line, 4) + " " + text);
+            output.OutputLine(IntToField(line, LineWidth) + " " + text);
     }
 }
 

@@ -64,15 +64,17 @@ std::string StepTimeLine(const DebuggerState& debugger, const ProcessRecord& pro
 }
 
 void ReportTraceHit(Session& session, OutputText& output, const TracedVariable& trace) {
+    constexpr uint8_t LineWidth = 5;
+    constexpr uint8_t ProcessWidth = 4;
     const ProcessRecord& process = *session.machine->CurrentProcess;
     DebuggerState& debugger = session.debugger;
     debugger.StoppedLine = session.tables.LineOfCode(process.pc - 1);
     debugger.StepProcess = &process;
 
     output.OutputLine("Reference to Trace Variable " + trace.name);
-    output.OutputAppend("Line Number " + IntToField(debugger.StoppedLine, 5) + "  In Procedure ");
+    output.OutputAppend("Line Number " + IntToField(debugger.StoppedLine, LineWidth) + "  In Procedure ");
     output.OutputLine(RoutineName(session.tables, *session.machine, process.b));
-    output.OutputLine("Process Number" + IntToField(process.id, 4));
+    output.OutputLine("Process Number" + IntToField(process.id, ProcessWidth));
     output.OutputLine();
 }
 

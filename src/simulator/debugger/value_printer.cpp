@@ -14,6 +14,7 @@ constexpr int32_t MessageIndent = 7;
 constexpr int32_t TargetIndent = 8;
 constexpr int32_t MaxIndent = 60;
 
+constexpr uint8_t IndexWidth = 5;
 constexpr size_t MaxFields = 19;
 constexpr const char* TooManyFields = "Record Has Too Many Components";
 constexpr const char* LeftOut = "...";
@@ -74,7 +75,7 @@ private:
     void PrintElements(int32_t indent, StoredValue value) {
         const ArrayEntry& array = tables_.atab[value.ref];
         for (int32_t index = array.LOW1; index <= array.HIGH1 && !Exhausted(); ++index) {
-            Indent(indent - 1, IntToField(index, 5) + "-->");
+            Indent(indent - 1, IntToField(index, IndexWidth) + "-->");
             PrintValue(indent + ElementIndent, ElementOf(array, value.address, index));
         }
     }

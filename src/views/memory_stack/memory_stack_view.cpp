@@ -39,8 +39,9 @@ TMemStackFm::TMemStackFm(const Session& session, QWidget* mainWindow)
                    [this] { ShowChosenProcess(); });
 
     grid_->SetHeader({"Memory Adress", "Identifier", "Type", "Size"});
+    constexpr int AddressWidth = 104, LeastIdentifierWidth = 143, TypeWidth = 114, SizeWidth = 72;
     const int nodeWidth = grid_->fontMetrics().horizontalAdvance("Node of pointer list: MMMMMMMMMM");
-    grid_->SetColumnWidths({104, std::max(143, nodeWidth), 114, 72});
+    grid_->SetColumnWidths({AddressWidth, std::max(LeastIdentifierWidth, nodeWidth), TypeWidth, SizeWidth});
 
     auto* choice = new QHBoxLayout;
     choice->addWidget(label);

@@ -24,6 +24,8 @@ enum Column { FormulaColumn, PlusColumn, MinusColumn, ColumnCount };
 constexpr QSize InitialSize{332, 563};
 constexpr int RowSpacing = 2;
 constexpr int SpeedGridHeight = 110;
+constexpr int ProcessorColumnWidth = 52;
+constexpr int SpeedColumnWidth = 128;
 constexpr int LegendHeight = 96;
 constexpr int LegendMargin = 4;
 
@@ -77,7 +79,7 @@ TMetricsFm::TMetricsFm(const ChartFiles& files, QWidget* mainWindow)
     : ToolWindow(mainWindow, "MetricsFm", "Performance Metrics", {.placement = Placement::cascaded}),
       files_(files), speedGrid_(new StringGrid("StringGrid1")) {
     speedGrid_->SetHeader({"Processor", "Speed"});
-    speedGrid_->SetColumnWidths({52, 128});
+    speedGrid_->SetColumnWidths({ProcessorColumnWidth, SpeedColumnWidth});
     speedGrid_->horizontalHeader()->setStretchLastSection(true);
     speedGrid_->setMinimumHeight(SpeedGridHeight);
 
