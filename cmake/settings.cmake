@@ -18,12 +18,12 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror -fno-semantic-inte
 # Virtual times must repeat to the last bit, so a product and a sum are never fused.
 add_compile_options(-ffp-contract=off)
 
+# Aggregates are initialised by field name, leaving the rest at their defaults.
+add_compile_options(-Wno-missing-field-initializers)
+
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # Aggregates are initialised by field name, leaving the rest at their defaults; and GCC 12 reports
-    # overlaps that cannot happen in "literal" + std::string.
-    add_compile_options(-Wno-missing-field-initializers -Wno-restrict)
-else()
-    add_compile_options(-Wno-missing-field-initializers)
+    # GCC 12 reports overlaps that cannot happen in "literal" + std::string.
+    add_compile_options(-Wno-restrict)
 endif()
 
 if(VORLAN_SANITIZE)

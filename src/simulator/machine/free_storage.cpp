@@ -40,8 +40,7 @@ int32_t HoleIndex::FirstFit(int32_t size) const {
 int32_t HoleIndex::LastBelow(int32_t address) const {
     if (Largest() == 0)
         return NoHole;
-    // Go left, climbing at the edge of each group, to an entry with a hole under it; then descend, keeping
-    // right.
+    // Go left, climbing at the edge of each group, to an entry with a hole under it; then down on the right.
     size_t level = 0;
     int32_t entry = address - 1;
     while (entry >= 0 && levels_[level][entry] == 0) {
