@@ -2,12 +2,8 @@
 #include "environment/sample_programs.h"
 #include "platform/input_file.h"
 #include "platform/output_file.h"
+#include "support/storage_faults.h"
 #include "widgets/text_conversion.h"
-
-#include <QScopeGuard>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace vorlan::test {
 namespace {
@@ -133,12 +129,7 @@ TEST_F(SourceFiles, ASaveThatFailsPartWayLosesNothing) {
     Open("old\r\n");
     Write(QString(100, 'x'));
     {
-        rlimit normal{};
-        getrlimit(RLIMIT_FSIZE, &normal);
-        const rlimit tenBytes{10, normal.rlim_max};
-        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &normal); });
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &tenBytes);
+        const FullDisk afterTenBytes(10);
         boxes.QueueAnswer(Answer::Yes);
         Choose("mcNew");
     }

@@ -1,0 +1,197 @@
+// What a full disk, a read-only folder and a vanished temporary folder do to each command.
+#include "environment/dialog_fixture.h"
+#include "platform/input_file.h"
+#include "support/storage_faults.h"
+
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace vorlan::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char Doubling[] = "program Doubling;\n"
+                            "var i, n: integer; c: channel of integer;\n"
+                            "begin\n"
+                            "  read(n);\n"
+                            "  forall i := 1 to 2 do c := n;\n"
+                            "  writeln('twice', c + c:3)\n"
+                            "end.\n";
+constexpr int ForallLine = 5;
+
+enum class Fault { diskFull, readOnly, folderRemoved };
+
+class StorageFaults : public DialogTest, public testing::WithParamInterface<Fault> {
+protected:
+    void Strike() {
+        switch (GetParam()) {
+        case Fault::diskFull: fullDisk_.emplace(); break;
+        case Fault::readOnly: readOnly_.emplace(folder.Path()); break;
+        case Fault::folderRemoved: fs::remove_all(folder / "temp"); break;
+        }
+    }
+
+    /// Ends the fault, and gives the boxes that it has caused.
+    std::vector<Box> Lift() {
+        fullDisk_.reset();
+        readOnly_.reset();
+        return boxes.Take();
+    }
+
+    std::vector<Box> ChooseUnderFault(const char* item) {
+        Strike();
+        Choose(item);
+        return Lift();
+    }
+
+    static Box Cause() {
+        constexpr std::array Texts{"Disk full", "File access denied", "File not found"};
+        return {BoxKind::Error, Texts.at(static_cast<size_t>(GetParam()))};
+    }
+
+    void RunToBreak() {
+        Compile(Doubling);
+        ClickLine(ForallLine);
+        boxes.QueueInput("4");
+        Choose("mcRun");
+        boxes.Take();
+    }
+
+    void ExpectAllWorksAgain() {
+        if (IsOn("mcReset"))
+            Choose("mcReset");
+        boxes.Take(); // the folder may still be missing
+        EXPECT_EQ(editor.Text(), Doubling);
+        EXPECT_TRUE(editor.document()->isModified());
+        EXPECT_FALSE(editor.isReadOnly());
+        EXPECT_FALSE(IsOn("mcRun"));
+
+        boxes.QueueInput("21");
+        for (const char* item : {"mcCompile", "mcRun", "mcReset", "mcProgOut", "mcCChannel"})
+            Choose(item);
+        EXPECT_THAT(boxes.TakeTexts(), ElementsAre(testing::_, HasSubstr("Performance Statistics")));
+        EXPECT_THAT(OutputText().toStdString(), HasSubstr("twice 42"));
+        EXPECT_TRUE(IsShowing("Chart4Fm"));
+    }
+
+private:
+    std::optional<FullDisk> fullDisk_;
+    std::optional<ReadOnlyFolder> readOnly_;
+};
+
+INSTANTIATE_TEST_SUITE_P(, StorageFaults,
+                         testing::Values(Fault::diskFull, Fault::readOnly, Fault::folderRemoved),
+                         [](const auto& fault) {
+                             return std::array{"DiskFull", "ReadOnly", "FolderRemoved"}.at(fault.index);
+                         });
+
+TEST_P(StorageFaults, BeforeCompile) {
+    Write(Doubling);
+    const bool mendsItself = GetParam() == Fault::folderRemoved;
+    EXPECT_EQ(ChooseUnderFault("mcCompile"), mendsItself ? std::vector<Box>{} : std::vector{Cause()});
+    EXPECT_EQ(IsOn("mcRun"), mendsItself);
+    ExpectAllWorksAgain();
+}
+
+TEST_P(StorageFaults, BeforeRun) {
+    Compile(Doubling);
+    EXPECT_THAT(ChooseUnderFault("mcRun"), ElementsAre(Cause()));
+    EXPECT_EQ(IsOn("mcContinue"), session.machine != nullptr);
+    ExpectAllWorksAgain();
+}
+
+TEST_P(StorageFaults, WhileTheProgramWaitsForInput) {
+    Compile(Doubling);
+    boxes.QueueInput("4");
+    QTimer::singleShot(0, &window, [this] { Strike(); }); // the input box runs the first event loop
+    Choose("mcRun");
+    EXPECT_THAT(Lift(), ElementsAre(testing::Field(&Box::kind, BoxKind::Input), Cause()));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ExpectAllWorksAgain();
+}
+
+TEST_P(StorageFaults, BeforeContinue) {
+    RunToBreak();
+    EXPECT_THAT(ChooseUnderFault("mcContinue"), ElementsAre(Cause()));
+    Choose("mcContinue");
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Can Only Continue After a Breakpoint"));
+    ExpectAllWorksAgain();
+}
+
+TEST_P(StorageFaults, BeforeReset) {
+    RunToBreak();
+    EXPECT_THAT(ChooseUnderFault("mcReset"), ElementsAre(Cause()));
+    EXPECT_TRUE(IsOn("mcCompile"));
+    ExpectAllWorksAgain();
+}
+
+TEST_P(StorageFaults, BeforeTheCharts) {
+    RunToBreak();
+    for (const char* item : {"mcContinue", "mcReset", "mcSaveCharts"})
+        Choose(item);
+    Click(Window("ChartSvLdFm"), "CheckBox2");
+    boxes.Take();
+
+    Strike();
+    Click(Window("ChartSvLdFm"), "Button4");
+    const std::vector<std::string> saving = boxes.TakeTexts();
+    const std::vector<const char*> charts = {"mcCStatus",          "mcCProcTree", "mcCProcAssign",
+                                             "mcCUtilization",     "mcCChannel",  "mcCWorkpool",
+                                             "mcCChannelActivity", "mcLog"};
+    for (const char* item : charts)
+        Choose(item);
+    // Drawing only reads.
+    EXPECT_EQ(Lift(), std::vector(GetParam() == Fault::folderRemoved ? charts.size() : 0, Cause()));
+    EXPECT_THAT(saving, ElementsAre(GetParam() == Fault::readOnly ? HasSubstr("Cannot create ")
+                                                                  : HasSubstr(Cause().text)));
+    EXPECT_FALSE(fs::exists(folder / "ProcessTreeFiles/GenData.tmp"));
+    ExpectAllWorksAgain();
+}
+
+TEST_P(StorageFaults, BeforeExit) {
+    RunToBreak();
+    const QSignalSpy exits(&application, &Application::Exited);
+    const fs::path file = folder / "kept.vln";
+    boxes.QueueAnswer(Answer::Yes);
+    dialogs.QueueFile(file);
+    const std::vector<Box> shown = ChooseUnderFault("mcExit");
+
+    if (GetParam() == Fault::folderRemoved) {
+        EXPECT_THAT(ReadFile(file), HasSubstr("twice"));
+    } else {
+        EXPECT_THAT(shown, ElementsAre(testing::_, Cause()));
+        EXPECT_THAT(exits, IsEmpty()) << "the text would have been lost";
+        boxes.QueueAnswer(Answer::No);
+        EXPECT_THAT(ChooseUnderFault("mcExit"), testing::SizeIs(1));
+    }
+    EXPECT_EQ(exits.size(), 1);
+}
+
+using FullDiskTest = ApplicationTest;
+
+TEST_F(FullDiskTest, AListingThatDoesNotFitIsNotBlamedOnTheProgram) {
+    const QString source = "program P; begin x end.\n";
+    Write(source);
+    {
+        const FullDisk roomForTheSource(source.size() + 1);
+        Choose("mcCompile");
+    }
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Disk full"));
+}
+
+TEST_F(FullDiskTest, APrintedFileThatDoesNotFitIsReported) {
+    Write(HelloProgram);
+    dialogs.QueuePdf(folder / "hello.pdf", "Untitled");
+    {
+        const FullDisk full(100);
+        Choose("mcPrintSource");
+    }
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Disk full"));
+}
+
+} // namespace
+} // namespace vorlan::test

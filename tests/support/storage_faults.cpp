@@ -1,0 +1,53 @@
+#include "support/storage_faults.h"
+
+#include <array>
+#include <csignal>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace vorlan::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Root passes over permissions by a capability, which it can lay down and take up again.
+void OverridePermissions(bool wanted) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+    syscall(SYS_capget, &header, sets.data());
+    const uint32_t capability = sets[0].permitted & CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    sets[0].effective = wanted ? sets[0].effective | capability : sets[0].effective & ~capability;
+    syscall(SYS_capset, &header, sets.data());
+}
+
+void ChangeWritePermission(const fs::path& folder, fs::perm_options change) {
+    fs::permissions(folder, fs::perms::owner_write, change);
+    for (const fs::path& path : fs::recursive_directory_iterator(folder))
+        fs::permissions(path, fs::perms::owner_write, change);
+}
+
+} // namespace
+
+FullDisk::FullDisk(rlim_t fileSize) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &normal_);
+    const rlimit lowered{fileSize, normal_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &lowered);
+}
+
+FullDisk::~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &normal_);
+}
+
+ReadOnlyFolder::ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
+    ChangeWritePermission(folder_, fs::perm_options::remove);
+    OverridePermissions(false);
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+    OverridePermissions(true);
+    ChangeWritePermission(folder_, fs::perm_options::add);
+}
+
+} // namespace vorlan::test
