@@ -43,12 +43,18 @@ void FolderTree::Choose(const std::filesystem::path& folder) {
 void FolderTree::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QTreeView::currentChanged(current, previous);
     keepChosenInSight_ = false;
-    // A listing that was made just before a new folder takes that folder's row away for a moment.
-    if (removingRows_ && QFileInfo(PathText(chosen_)).isDir())
-        QMetaObject::invokeMethod(
-            this, [this] { Choose(chosen_); }, Qt::QueuedConnection);
+    if (removingRows_)
+        QMetaObject::invokeMethod(this, &FolderTree::RecoverChoice, Qt::QueuedConnection);
     else if (current.isValid())
         SetChosen(folders_.filePath(current));
+}
+
+// A listing that was made just before a new folder takes that folder's row away for a moment.
+void FolderTree::RecoverChoice() {
+    if (QFileInfo(PathText(chosen_)).isDir())
+        Choose(chosen_);
+    else if (currentIndex().isValid())
+        SetChosen(folders_.filePath(currentIndex()));
 }
 
 void FolderTree::ScrollToChosen() {

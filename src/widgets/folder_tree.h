@@ -26,6 +26,7 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
+    void RecoverChoice();
     void ScrollToChosen();
     void SetChosen(const QString& path);
 
