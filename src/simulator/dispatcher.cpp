@@ -40,27 +40,27 @@ CompileOutcome Dispatcher::Compile(std::string_view source) {
     session_.files.OpenTemporaryFiles();
     WriteSourceCopy(session_.files.TempDir / SrcFileName, source);
 
-    CompileOutcome outcome = CompileOutcome::stopped;
-    try {
-        outcome = CompileSourceCopy() ? CompileOutcome::clean : CompileOutcome::errorsListed;
-    } catch (const std::exception&) {
-        host_.boxes.ShowBox(BoxKind::error,
-                            "Possible causes: Misstyped value, Lack of Memory,Program incomplete");
-    }
-    if (outcome != CompileOutcome::clean)
+    OutputFile errorFile;
+    errorFile.Create(session_.files.TempDir / ErrorFileName);
+    const CompileOutcome outcome = CompileSourceCopy(errorFile);
+    errorFile.Close();
+    if (outcome == CompileOutcome::clean)
+        session_.PrepareInterpreter();
+    else
         session_.files.CloseTemporaryFiles();
     return outcome;
 }
 
-bool Dispatcher::CompileSourceCopy() {
+CompileOutcome Dispatcher::CompileSourceCopy(OutputFile& errorFile) {
     InputFile srcFile(session_.files.TempDir / SrcFileName);
-    OutputFile errorFile;
-    errorFile.Create(session_.files.TempDir / ErrorFileName);
-    const bool clean = CompileProgram(srcFile, errorFile, output_, session_.tables);
-    errorFile.Close();
-    if (clean)
-        session_.PrepareInterpreter();
-    return clean;
+    try {
+        const bool clean = CompileProgram(srcFile, errorFile, output_, session_.tables);
+        return clean ? CompileOutcome::clean : CompileOutcome::errorsListed;
+    } catch (const std::exception&) {
+        host_.boxes.ShowBox(BoxKind::error,
+                            "Possible causes: Misstyped value, Lack of Memory,Program incomplete");
+        return CompileOutcome::stopped;
+    }
 }
 
 void Dispatcher::DispatchCommand() {

@@ -32,7 +32,7 @@ public:
     void ResetProgram();
 
 private:
-    bool CompileSourceCopy();
+    CompileOutcome CompileSourceCopy(OutputFile& errorFile);
     void Perform(Command code);
 
     Session& session_;

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -27,6 +28,16 @@ QFont FontForPaper(QTextDocument& document, const QPrinter& printer) {
     return font;
 }
 
+/// Qt does not notice when a PDF file cannot be written to its end, as on a full disk.
+bool IsCutShort(const QString& pdfPath) {
+    constexpr qint64 TailSize = 16;
+    QFile file(pdfPath);
+    if (!QFileInfo(pdfPath).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    file.seek(std::max<qint64>(file.size() - TailSize, 0));
+    return !file.readAll().contains("%%EOF");
+}
+
 } // namespace
 
 void PrintDocument(QWidget* parent, QTextDocument& document, const QString& jobTitle) {
@@ -41,7 +52,7 @@ void PrintDocument(QWidget* parent, QTextDocument& document, const QString& jobT
     printer.setDocName(jobTitle);
     document.setDefaultFont(FontForPaper(document, printer));
     document.print(&printer);
-    if (printer.printerState() == QPrinter::Error)
+    if (printer.printerState() == QPrinter::Error || IsCutShort(printer.outputFileName()))
         throw Error("Printing failed");
 }
 

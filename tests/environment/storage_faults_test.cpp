@@ -83,11 +83,12 @@ private:
     std::optional<ReadOnlyFolder> readOnly_;
 };
 
-INSTANTIATE_TEST_SUITE_P(, StorageFaults,
-                         testing::Values(Fault::diskFull, Fault::readOnly, Fault::folderRemoved),
-                         [](const auto& fault) {
-                             return std::array{"DiskFull", "ReadOnly", "FolderRemoved"}.at(fault.index);
-                         });
+std::string NameOf(const testing::TestParamInfo<Fault>& fault) {
+    return std::array{"DiskFull", "ReadOnly", "FolderRemoved"}.at(fault.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, StorageFaults,
+                         testing::Values(Fault::diskFull, Fault::readOnly, Fault::folderRemoved), NameOf);
 
 TEST_P(StorageFaults, BeforeCompile) {
     Write(Doubling);
@@ -139,13 +140,14 @@ TEST_P(StorageFaults, BeforeTheCharts) {
     Strike();
     Click(Window("ChartSvLdFm"), "Button4");
     const std::vector<std::string> saving = boxes.TakeTexts();
-    const std::vector<const char*> charts = {"mcCStatus",          "mcCProcTree", "mcCProcAssign",
-                                             "mcCUtilization",     "mcCChannel",  "mcCWorkpool",
-                                             "mcCChannelActivity", "mcLog"};
+    Choose("mcCProcTree"); // the one chart that writes a file
+    const std::vector<Box> tree = boxes.Take();
+    const std::vector<const char*> charts = {"mcCStatus",  "mcCProcAssign",      "mcCUtilization",
+                                             "mcCChannel", "mcCChannelActivity", "mcLog"};
     for (const char* item : charts)
         Choose(item);
-    // Drawing only reads.
     EXPECT_EQ(Lift(), std::vector(GetParam() == Fault::folderRemoved ? charts.size() : 0, Cause()));
+    EXPECT_THAT(tree, ElementsAre(Cause()));
     EXPECT_THAT(saving, ElementsAre(GetParam() == Fault::readOnly ? HasSubstr("Cannot create ")
                                                                   : HasSubstr(Cause().text)));
     EXPECT_FALSE(fs::exists(folder / "ProcessTreeFiles/GenData.tmp"));
@@ -190,7 +192,7 @@ TEST_F(FullDiskTest, APrintedFileThatDoesNotFitIsReported) {
         const FullDisk full(100);
         Choose("mcPrintSource");
     }
-    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Disk full"));
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Printing failed"));
 }
 
 } // namespace
