@@ -1,5 +1,6 @@
 // A seeded random walk over the whole application, without a screen.   Usage: vorlan_walk SEED STEPS
 // It prints a tally of what it has done, or else what it has found and the deeds that led there.
+// A seed takes another way in a build that has the Diagnostics menu than in one that has not.
 #include "platform/number_text.h"
 #include "support/folders.h"
 #include "walk/modal_user.h"

@@ -92,8 +92,9 @@ int Sitting::WeightOf(const QAction& item) const {
         {menu.mcReset, session_.machine && !atBreak ? 100 : 15},
         {menu.mcContinue, atBreak ? 100 : 5},
         {menu.mcStep, atBreak ? 100 : 5},
-        {menu.mcProfileParam, item.isChecked() ? 3 : 25},
+        {menu.mcProfileParam, item.isChecked() ? 3 : 50},
         {menu.mcMemAccessParam, item.isChecked() ? 3 : 25},
+        {menu.mcCProfile, 60},
         {menu.mcCCloseAllCharts, 5},
         {menu.mcDisplay, 5},
         {menu.mcLoadInFile, 10},
@@ -138,6 +139,8 @@ void Sitting::AnswerDialog() {
             hands_.Type(*field, list->itemText(dice_.Between(0, list->count() - 1)));
         else if (!list && dialog.objectName() == "InVar")
             hands_.Type(*field, playground_.Variable(window_.Editor().Text()));
+        else if (dialog.windowTitle() == "Performance Profile Chart" && !dice_.OneIn(3))
+            hands_.Type(*field, dice_.Pick({"10", "50", "200"}));
         else
             hands_.Type(*field, playground_.Number());
     }
