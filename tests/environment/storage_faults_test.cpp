@@ -50,7 +50,7 @@ protected:
 
     static Box Cause() {
         constexpr std::array Texts{"Disk full", "File access denied", "File not found"};
-        return {BoxKind::Error, Texts.at(static_cast<size_t>(GetParam()))};
+        return {BoxLook::Error, Texts.at(static_cast<size_t>(GetParam()))};
     }
 
     void RunToBreak() {
@@ -110,7 +110,7 @@ TEST_P(StorageFaults, WhileTheProgramWaitsForInput) {
     boxes.QueueInput("4");
     QTimer::singleShot(0, &window, [this] { Strike(); }); // the input box runs the first event loop
     Choose("mcRun");
-    EXPECT_THAT(Lift(), ElementsAre(testing::Field(&Box::kind, BoxKind::Input), Cause()));
+    EXPECT_THAT(Lift(), ElementsAre(testing::Field(&Box::look, BoxLook::Input), Cause()));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     ExpectAllWorksAgain();
 }
