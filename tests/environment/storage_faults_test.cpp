@@ -173,9 +173,22 @@ TEST_P(StorageFaults, BeforeExit) {
     EXPECT_EQ(exits.size(), 1);
 }
 
-using FullDiskTest = ApplicationTest;
+using FailedWrite = DialogTest;
 
-TEST_F(FullDiskTest, AListingThatDoesNotFitIsNotBlamedOnTheProgram) {
+TEST_F(FailedWrite, TheMenusFollowARunThatADialogRepeats) {
+    CompileAndRun(HelloProgram);
+    Choose("mcStep");
+    Choose("mcRun");
+    boxes.Take();
+    {
+        const ReadOnlyFolder readOnly(folder.Path());
+        Enter(ValueDialog, {"1"});
+    }
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("File access denied"));
+    EXPECT_FALSE(IsOn("mcContinue"));
+}
+
+TEST_F(FailedWrite, AListingThatDoesNotFitIsNotBlamedOnTheProgram) {
     const QString source = "program P; begin x end.\n";
     Write(source);
     {
@@ -185,7 +198,7 @@ TEST_F(FullDiskTest, AListingThatDoesNotFitIsNotBlamedOnTheProgram) {
     EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Disk full"));
 }
 
-TEST_F(FullDiskTest, APrintedFileThatDoesNotFitIsReported) {
+TEST_F(FailedWrite, APrintedFileThatDoesNotFitIsReported) {
     Write(HelloProgram);
     dialogs.QueuePdf(folder / "hello.pdf", "Untitled");
     {

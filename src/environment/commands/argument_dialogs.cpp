@@ -165,7 +165,10 @@ Range ArgumentDialogs::ListedRange() const {
 }
 
 void ArgumentDialogs::DispatchCodeInForce() {
-    if (MayDispatchFromDialog(command_))
+    // Run can fail to start, or start after it has failed, and only its menu item makes the menus follow.
+    if (command_.CommandCode == cmdRun)
+        menu_.mcRun->trigger();
+    else if (MayDispatchFromDialog(command_))
         dispatcher_.DispatchCommand();
 }
 
