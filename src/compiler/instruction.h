@@ -136,6 +136,9 @@ struct Instruction {
     int32_t X = 0;
     int32_t Y = 0;
 
+    /// For the instructions whose Y is a yes or a no.
+    bool Flag() const { return Y == 1; }
+
     bool operator==(const Instruction&) const = default;
 };
 

@@ -47,7 +47,7 @@ TEST_F(Scheduling, ARivalPreemptsAtTheSwitchLimitAndPaysForTheSwitch) {
 
 TEST_F(Scheduling, HigherPrecedenceIsNeverPreempted) {
     Add(procReady, 0);
-    main.precedence = 1;
+    main.precedence = Precedence::creating;
     for (int turn = 0; turn < 20; ++turn)
         ASSERT_EQ(Turn(), 0);
 }

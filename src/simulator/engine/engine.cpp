@@ -16,9 +16,9 @@ namespace {
 
 class Engine {
 public:
-    explicit Engine(Execution& execution)
-        : ex_(execution), machine_(execution.machine), debugger_(execution.session.debugger),
-          scheduler_(execution.tables, execution.parameters, machine_), plainLoop_(execution),
+    explicit Engine(Execution& ex)
+        : ex_(ex), machine_(ex.machine), debugger_(ex.session.debugger),
+          scheduler_(ex.tables, ex.parameters, machine_), plainLoop_(ex),
           clockStop_(NextClockStop(debugger_)) {
         for (const Breakpoint& breakpoint : debugger_.BreakpointTable) {
             if (breakpoint.IsUsed()) {
@@ -128,11 +128,9 @@ void ExecuteProgram(Session& session, OutputText& output, const Host& host) {
     output.PromptLine.clear();
     output.EchoingInput = false;
     try {
-        Execution execution(session, output, host);
-        Engine(execution).Run();
-        session.recorder.CompleteFiles();
-        session.files.ResFile.Flush();
-        session.files.GraphFile.Flush();
+        Execution ex(session, output, host);
+        Engine(ex).Run();
+        session.CompleteFiles();
     } catch (const std::exception&) {
         // An instruction may have been left half done, so the run cannot go on.
         session.machine->ProgramStatus = Status::stFileError;

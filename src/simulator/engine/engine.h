@@ -9,6 +9,9 @@ namespace vorlan {
 
 /// Executes instructions until ProgramStatus is no longer stRunning, and completes the files that they wrote.
 /// The session must have a machine. A FileError ends the run with stFileError, and is passed on.
+///
+/// It changes CommandCode, from which the environment learns what happened last: a channel write leaves
+/// cmdWatchValue, and a cancelled "Data Input" box cmdTerminate.
 void ExecuteProgram(Session& session, OutputText& output, const Host& host);
 
 } // namespace vorlan

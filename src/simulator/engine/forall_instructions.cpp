@@ -30,7 +30,8 @@ void GroupStart(Execution& ex, int32_t exit) {
         creator.t -= LoopControlSize;
         creator.pc = exit;
     } else {
-        creator.precedence = 1; // its children must not preempt it while it is still creating
+        creator.precedence =
+            Precedence::creating; // its children must not preempt it while it is still creating
     }
 }
 
@@ -63,7 +64,7 @@ void GroupNext(Execution& ex, int32_t clause) {
         creator.pc = clause;
     } else {
         creator.t -= LoopControlSize;
-        creator.precedence = 0;
+        creator.precedence = Precedence::normal;
     }
 }
 

@@ -36,7 +36,7 @@ void ExecuteInstruction(Execution& ex, const Instruction& instruction) {
     case stdfunc: return CallStandardFunction(ex, static_cast<StandardFunction>(y));
 
     case loadblock: return LoadBlock(ex, y);
-    case cpblock: return CopyBlock(ex, x, y == 1);
+    case cpblock: return CopyBlock(ex, x, instruction.Flag());
     case copyforsend: return CopyForSend(ex, y);
     case newblock: return NewBlock(ex, y);
     case disposeblock: return DisposeBlock(ex);
@@ -58,7 +58,7 @@ void ExecuteInstruction(Execution& ex, const Instruction& instruction) {
     case seqon: return ResumeCounting(ex);
 
     case forkstart: return StopCounting(ex, OverheadClass::none);
-    case newproc: return NewProcess(ex, ChildKind::fork, y == 1);
+    case newproc: return NewProcess(ex, ChildKind::fork, instruction.Flag());
     case forkjump: return JumpOverChild(ex, y);
     case parameval: return ParametersEvaluated(ex, y);
     case endproc: return EndProcess(ex, ChildKind::fork);
@@ -68,8 +68,8 @@ void ExecuteInstruction(Execution& ex, const Instruction& instruction) {
     case forallbegin: return ForallBegin(ex);
     case groupstart: return GroupStart(ex, y);
     case loadgroupbase: return LoadGroupBase(ex);
-    case newforallproc: return NewProcess(ex, ChildKind::forall, y == 1);
-    case groupstep: return GroupStep(ex, x, y == 1);
+    case newforallproc: return NewProcess(ex, ChildKind::forall, instruction.Flag());
+    case groupstep: return GroupStep(ex, x, instruction.Flag());
     case endforallproc: return EndProcess(ex, ChildKind::forall);
     case groupnext: return GroupNext(ex, y);
     case forallwait: return ForallWait(ex);

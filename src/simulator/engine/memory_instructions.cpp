@@ -86,8 +86,8 @@ void Lock(Execution& ex) {
     Machine& machine = ex.machine;
     const int32_t lock = Execution::Address(ex.Top());
     ex.Check(lock);
-    if (machine.Stack[lock] == 0) {
-        machine.Stack[lock] = 1;
+    if (machine.Stack[lock] == FreeLock) {
+        machine.Stack[lock] = HeldLock;
         machine.LockHolders[lock] = &ex.Process();
         ex.Record(lock, AccessKind::maLock);
         ex.Pop();
@@ -103,7 +103,7 @@ void Unlock(Execution& ex) {
     const int32_t lock = Execution::Address(ex.Pop());
     ex.Check(lock);
     ex.Record(lock, AccessKind::maUnlock);
-    ex.machine.Stack[lock] = 0;
+    ex.machine.Stack[lock] = FreeLock;
 }
 
 } // namespace vorlan

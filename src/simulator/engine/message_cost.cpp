@@ -55,7 +55,7 @@ int32_t CongestedTime(const SimulationParameters& parameters, Machine& machine,
 
     const double slotTime = static_cast<double>(parameters.LinkDelay) / SlotsPerHop;
     const int64_t horizon = TruncToSlot((machine.Clock - 2 * ClockTick) / slotTime);
-    const int64_t start = TruncToSlot(machine.CurrentProcess->time / slotTime + 0.5);
+    const int64_t start = TruncToSlot(machine.CurrentProcess->time / slotTime + 0.5); // the nearest
     const int64_t arrival = ReserveLinks(machine, route, packets, start, horizon);
     return Saturate(int64_t{Round(static_cast<double>(arrival - start) * slotTime)} + parameters.MsgInitTime);
 }

@@ -35,10 +35,7 @@ int32_t BestProcessor(const Machine& machine, int32_t highest) {
 
 void ChooseProcessor(Execution& ex) {
     ex.Push(BestProcessor(ex.machine, ex.tables.HighestProcessor));
-    ProcessorRecord& chosen = ex.machine.ProcessorTable[ex.Top()];
-    if (!chosen.WasUsed())
-        ++ex.machine.ProcessorsUsed;
-    chosen.status = ProcessorStatus::cpuReserved;
+    ex.machine.UseProcessor(ex.machine.ProcessorTable[ex.Top()], ProcessorStatus::cpuReserved);
 }
 
 void PortWords(Execution& ex, int32_t count) {

@@ -5,27 +5,26 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 
 namespace vorlan {
 namespace {
 
-constexpr double Infinity = std::numeric_limits<double>::infinity();
 constexpr int32_t ShiftCountMask = 31;
 
 /// A FOR loop keeps the address of its variable, its start and its final value on the stack.
 constexpr int32_t ForControlSize = 3;
 
 /// The process's registers, and what each plain instruction does to them. Without Observed it calls nothing,
-/// so that the compiler keeps the whole object in the processor's registers.
+/// so that the compiler keeps the whole object in the processor's registers; that is why it has its own
+/// copies of the few stack operations that Execution has too.
 template <bool Observed>
 class Registers {
 public:
-    Registers(Execution& execution, const Instruction* code)
-        : execution_(execution), process_(execution.Process()), code_(code), next_(code + process_.pc),
-          stack_(execution.machine.Stack.Data()), reals_(execution.machine.RealStore.Data()),
-          owners_(execution.tables.IsMulticomputer() ? execution.machine.OwnerTags.Data() : nullptr),
-          t_(process_.t), limit_(process_.limit) {}
+    Registers(Execution& ex, const Instruction* code)
+        : ex_(ex), process_(ex.Process()), code_(code), next_(code + process_.pc),
+          stack_(ex.machine.Stack.Data()), reals_(ex.machine.RealStore.Data()),
+          owners_(ex.tables.IsMulticomputer() ? ex.machine.OwnerTags.Data() : nullptr), t_(process_.t),
+          limit_(process_.limit) {}
 
     void Save() const {
         process_.t = static_cast<int32_t>(t_);
@@ -42,19 +41,19 @@ public:
             using enum Opcode;
         case linemark: break;
         case literal: Push(y); break;
-        case loadreal: PushReal(execution_.tables.RealConstants[y]); break;
+        case loadreal: PushReal(ex_.tables.RealConstants[y]); break;
         case loadaddr: Push(Variable(x, y)); break;
         case loadvalue: LoadValue(Variable(x, y)); break;
         case loadindirect: LoadIndirect(Variable(x, y)); break;
         case loadforallindex: LoadForallIndex(Variable(x, y)); break;
-        case deref: Deref(y == 1); break;
-        case index: Index(execution_.tables.atab[y]); break;
+        case deref: Deref(instruction.Flag()); break;
+        case index: Index(ex_.tables.atab[y]); break;
         case updatedisplay: UpdateDisplay(x, y); break;
         case checklocal: CheckArgument(); break;
-        case store: Store(y == 1); break;
+        case store: Store(instruction.Flag()); break;
         case storeinttoreal:
             IntToReal();
-            Store(y == 1);
+            Store(instruction.Flag());
             break;
         case inttoreal: IntToReal(); break;
 
@@ -95,8 +94,8 @@ public:
 
 private:
     void Stop(Status status) {
-        execution_.machine.ProgramStatus = status;
-        TurnEnd = -Infinity;
+        ex_.machine.ProgramStatus = status;
+        TurnEnd = AtOnce;
     }
 
     bool Require(bool condition, Status otherwise) {
@@ -122,8 +121,8 @@ private:
 
     void Observe(int32_t address, AccessKind kind) {
         if constexpr (Observed) {
-            execution_.Trace(address);
-            execution_.Record(address, kind);
+            ex_.Trace(address);
+            ex_.Record(address, kind);
         }
     }
 
@@ -160,11 +159,11 @@ private:
         if (!RaiseTop())
             return;
         for (int32_t copy = process_.basestart; copy < process_.basestart + process_.copied; ++copy) {
-            if (execution_.machine.OwnerTags[copy] != variable)
+            if (ex_.machine.OwnerTags[copy] != variable)
                 continue;
             stack_[t_] = stack_[copy];
             if constexpr (Observed)
-                execution_.Record(copy, AccessKind::maRead);
+                ex_.Record(copy, AccessKind::maRead);
         }
     }
 
@@ -206,7 +205,7 @@ private:
             return;
         CopyWord(stack_, reals_, t_, address);
         if constexpr (Observed)
-            execution_.CheckTarget(address, 1, throughVarParameter);
+            ex_.CheckTarget(address, 1, throughVarParameter);
         else if (owners_ != nullptr && !throughVarParameter)
             CheckLocal(address);
         Observe(address, AccessKind::maWrite);
@@ -285,7 +284,7 @@ private:
     // The table is a run of pairs: a label, and where its arm begins.
     void CaseSwitch(int32_t table) {
         const int32_t selector = stack_[t_--];
-        for (const Instruction* pair = &execution_.tables.CodeArray[table]; pair->Op == Opcode::caseentry;
+        for (const Instruction* pair = &ex_.tables.CodeArray[table]; pair->Op == Opcode::caseentry;
              pair += 2) {
             if (pair->Y == selector) {
                 Jump(pair[1].Y);
@@ -323,7 +322,7 @@ private:
         }
     }
 
-    Execution& execution_;
+    Execution& ex_;
     ProcessRecord& process_;
     const Instruction* const code_;
     const Instruction* next_;
@@ -336,20 +335,19 @@ private:
 
 } // namespace
 
-void ExecutePlainInstruction(Execution& execution, const Instruction& instruction) {
-    Registers<true> registers(execution, execution.tables.CodeArray.data());
+void ExecutePlainInstruction(Execution& ex, const Instruction& instruction) {
+    Registers<true> registers(ex, ex.tables.CodeArray.data());
     registers.Execute(instruction);
     registers.Save();
 }
 
-PlainLoop::PlainLoop(Execution& execution)
-    : execution_(execution), code_(execution.tables.CodeArray.begin(), execution.tables.CodeArray.end()) {
-    if (!execution.WritesReserveLinks())
+PlainLoop::PlainLoop(Execution& ex) : ex_(ex), code_(ex.tables.CodeArray.begin(), ex.tables.CodeArray.end()) {
+    if (!ex.WritesReserveLinks())
         return;
-    for (int32_t index = 0; index < execution.tables.CodeLength; ++index) {
+    for (int32_t index = 0; index < ex.tables.CodeLength; ++index) {
         const Instruction& instruction = code_[index];
         if ((instruction.Op == Opcode::store || instruction.Op == Opcode::storeinttoreal) &&
-            instruction.Y == 1)
+            instruction.Flag())
             HandOverAt(index);
     }
 }
@@ -359,11 +357,11 @@ void PlainLoop::HandOverAt(int32_t codeIndex) {
 }
 
 [[gnu::flatten]] bool PlainLoop::Run(double clockStop) {
-    Machine& machine = execution_.machine;
-    const double lastClockAlone = machine.ProcessRing.size() == 1 ? clockStop : -Infinity;
-    TimeMeter meter(machine, execution_.Process());
-    Registers<false> registers(execution_, code_.data());
-    registers.TurnEnd = machine.Uninterruptible ? Infinity : machine.Clock;
+    Machine& machine = ex_.machine;
+    const double lastClockAlone = machine.ProcessRing.size() == 1 ? clockStop : AtOnce;
+    TimeMeter meter(machine, ex_.Process());
+    Registers<false> registers(ex_, code_.data());
+    registers.TurnEnd = machine.Uninterruptible ? Never : machine.Clock;
 
     bool executed = true;
     while (true) {

@@ -9,12 +9,12 @@
 namespace vorlan {
 
 /// Executes one that has been fetched, with its traces and memory records.
-void ExecutePlainInstruction(Execution& execution, const Instruction& instruction);
+void ExecutePlainInstruction(Execution& ex, const Instruction& instruction);
 
 /// Runs the current process through plain instructions, without looking at the debugger or the recorder.
 class PlainLoop {
 public:
-    explicit PlainLoop(Execution& execution);
+    explicit PlainLoop(Execution& ex);
 
     /// The loop will not execute this instruction itself.
     void HandOverAt(int32_t codeIndex);
@@ -25,7 +25,7 @@ public:
     bool Run(double clockStop);
 
 private:
-    Execution& execution_;
+    Execution& ex_;
     std::vector<Instruction> code_;
 };
 

@@ -57,9 +57,7 @@ void AssignProcessor(Execution& ex, const ProcessRecord& child) {
         return;
     }
     ProcessorRecord& processor = machine.ProcessorTable[child.processor];
-    if (!processor.WasUsed())
-        ++machine.ProcessorsUsed;
-    processor.status = ProcessorStatus::cpuBusy;
+    machine.UseProcessor(processor, ProcessorStatus::cpuBusy);
     ++processor.numproc;
 }
 
@@ -74,7 +72,7 @@ void ShareFrames(Machine& machine, const ProcessRecord& child) {
 void BorrowCreatorsProcessor(Execution& ex, ProcessRecord& child) {
     ex.Wait(procBlocked);
     ex.machine.SetState(child, procRunning);
-    child.precedence = 1;
+    child.precedence = Precedence::creating;
     child.target = child.processor;
     child.processor = ex.Process().processor;
     ex.Processor().runproc = &child;
@@ -168,7 +166,7 @@ void ParametersEvaluated(Execution& ex, int32_t parameterWords) {
 
     ex.WakeAt(child, child.time + ex.MessageTimeTo(target, parameterWords + 1));
     child.processor = target;
-    child.precedence = 0;
+    child.precedence = Precedence::normal;
 }
 
 void EndProcess(Execution& ex, ChildKind kind) {

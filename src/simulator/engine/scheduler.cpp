@@ -4,15 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace vorlan {
 namespace {
 
 using enum ProcessState;
 
-constexpr double Never = std::numeric_limits<double>::infinity();
-constexpr double AtOnce = -Never;
 constexpr double LastExactTime = 0x1p53;
 
 /// Deadlock is declared after more visits than this, and at least one to each process.
@@ -163,7 +160,7 @@ bool Scheduler::MustWait(const ProcessRecord& process) const {
 // instruction runs and halts.
 bool Scheduler::FacesHeldLock(const ProcessRecord& process) const {
     const int32_t lock = machine_.Stack[process.t];
-    return InMemory(lock) && machine_.Stack[lock] != 0;
+    return InMemory(lock) && machine_.Stack[lock] != FreeLock;
 }
 
 bool Scheduler::CanGoOn(const ProcessRecord& process) const {

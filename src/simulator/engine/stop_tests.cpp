@@ -1,9 +1,8 @@
 #include "simulator/engine/stop_tests.h"
 
-#include "compiler/field_format.h"
+#include "simulator/debugger/reports.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace vorlan {
@@ -53,8 +52,8 @@ void TestAlarm(Execution& ex) {
     if (!debugger.AlarmOn || !debugger.AlarmArmed || ex.machine.Clock < debugger.AlarmTime)
         return;
     ex.output.OutputLine();
-    ex.output.OutputLine("Alarm Went Off at Time " + RealToField(1, 0, debugger.AlarmTime));
-    ex.output.OutputLine("Current Time is " + RealToField(1, 0, ex.machine.Clock));
+    ex.output.OutputLine("Alarm Went Off at Time " + TimeText(debugger.AlarmTime));
+    ex.output.OutputLine("Current Time is " + TimeText(ex.machine.Clock));
     debugger.AlarmArmed = false;
     ex.machine.Break();
 }
@@ -62,7 +61,6 @@ void TestAlarm(Execution& ex) {
 } // namespace
 
 double NextClockStop(const DebuggerState& debugger) {
-    constexpr double Never = std::numeric_limits<double>::infinity();
     return std::min(debugger.ProfileOn ? debugger.NextProfileTime : Never,
                     debugger.AlarmOn && debugger.AlarmArmed ? debugger.AlarmTime : Never);
 }

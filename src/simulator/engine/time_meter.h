@@ -3,7 +3,13 @@
 
 #include "simulator/machine/machine.h"
 
+#include <limits>
+
 namespace vorlan {
+
+// Times later and earlier than any other.
+inline constexpr double Never = std::numeric_limits<double>::infinity();
+inline constexpr double AtOnce = -Never;
 
 /// Holds copies of the sums, which stay in registers for a whole turn, until Save puts them back.
 /// Every charge is added by itself: with varied speeds, a product would round differently.

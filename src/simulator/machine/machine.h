@@ -74,6 +74,12 @@ struct Machine {
     std::array<ProcessorRecord, MaxProcessors> ProcessorTable;
     int32_t ProcessorsUsed = 1;
 
+    void UseProcessor(ProcessorRecord& processor, ProcessorStatus status) {
+        if (!processor.WasUsed())
+            ++ProcessorsUsed;
+        processor.status = status;
+    }
+
     /// The open channels; channel n is entry n - 1.
     std::deque<ChannelEntry> ChannelTable;
     int32_t MessageCount = 0;

@@ -24,6 +24,9 @@ enum class ChannelReadState : uint8_t { readNone, readAtChannel, readTicket };
 /// Where the time goes that does not count as sequential time.
 enum class OverheadClass : uint8_t { initialization = 1, process, none };
 
+/// No process preempts one with a higher precedence.
+enum class Precedence : uint8_t { normal, creating };
+
 /// A call in progress. The program can spoil a frame's header through a dangling pointer, but not this.
 struct CallRecord {
     int32_t base = 0;
@@ -39,8 +42,8 @@ struct ProcessRecord {
     // What the scheduler reads at each visit comes first, to share a cache line.
     ProcessState state = ProcessState::procReady; // changed through Machine::SetState only
     bool stateNoted = false;                      // it is in Machine::NotedProcesses
-    uint8_t precedence = 0;                       // no process preempts one with a higher value
-    bool counted = true;                          // its time counts as sequential time
+    Precedence precedence = Precedence::normal;
+    bool counted = true; // its time counts as sequential time
     int32_t processor = 0;
     double time = 0;    // its own virtual time
     double runtime = 0; // the processor time that it has used

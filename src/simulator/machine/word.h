@@ -10,6 +10,9 @@ inline constexpr int32_t RealMarker = 0x7FFF7FFE;
 
 inline constexpr int32_t NilPointer = 0;
 
+inline constexpr int32_t FreeLock = 0;
+inline constexpr int32_t HeldLock = 1;
+
 /// The owner tag of a word that belongs to no processor: the copy of an array or record in a message.
 inline constexpr int32_t TemporaryOwner = -1;
 
