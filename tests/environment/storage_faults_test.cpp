@@ -4,7 +4,6 @@
 #include "support/storage_faults.h"
 
 #include <QSignalSpy>
-#include <QTimer>
 
 namespace vorlan::test {
 namespace {
@@ -108,7 +107,7 @@ TEST_P(StorageFaults, BeforeRun) {
 TEST_P(StorageFaults, WhileTheProgramWaitsForInput) {
     Compile(Doubling);
     boxes.QueueInput("4");
-    QTimer::singleShot(0, &window, [this] { Strike(); }); // the input box runs the first event loop
+    boxes.WhenInputIsAsked([this] { Strike(); });
     Choose("mcRun");
     EXPECT_THAT(Lift(), ElementsAre(testing::Field(&Box::look, BoxLook::Input), Cause()));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

@@ -80,6 +80,8 @@ void BoxLog::AnswerMessageBox(QMessageBox& box) {
 
 void BoxLog::AnswerInputBox(QDialog& box) {
     Record(BoxLook::Input, box, box.findChild<QLabel*>()->text());
+    if (whenInputIsAsked_)
+        std::exchange(whenInputIsAsked_, {})();
     std::optional<QString> text;
     if (!inputs_.empty()) {
         text = inputs_.front();

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -37,6 +38,8 @@ public:
     void QueueAnswer(Answer answer) { answers_.push_back(answer); }
     /// Types the text and presses OK; std::nullopt presses Cancel.
     void QueueInput(std::optional<QString> text) { inputs_.push_back(std::move(text)); }
+    /// Calls the action once, when the next input box is up and before it is answered.
+    void WhenInputIsAsked(std::function<void()> action) { whenInputIsAsked_ = std::move(action); }
 
     /// The boxes shown since the last Take or TakeTexts.
     std::vector<Box> Take();
@@ -56,6 +59,7 @@ private:
     std::string lastCaption_;
     std::deque<Answer> answers_;
     std::deque<std::optional<QString>> inputs_;
+    std::function<void()> whenInputIsAsked_;
 };
 
 } // namespace vorlan::test
