@@ -3,9 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 namespace vorlan::test {
 namespace {
 
+using testing::_;
 using testing::FieldsAre;
 using enum TypeCode;
 
@@ -67,6 +70,23 @@ TEST(Types, ARecordCompletesThePointerDeclaredBeforeIt) {
     EXPECT_EQ(program.tables.tab[44].TYP, chars);
     EXPECT_THAT(program.tables.ChainEndingAt(46), testing::ElementsAre(45, 46));
     EXPECT_EQ(program.tables.tab[46].ADR, 1);
+}
+
+TEST(Scopes, APredeclaredNameCanBeDeclaredAgainInTheProgram) {
+    const Compilation program(Program("VAR integer: REAL; write: CHAR;", "integer := 1.5; write := 'a'"));
+    EXPECT_EQ(program.listing, "");
+    const ProgramTables& tables = program.tables;
+    std::vector<int32_t> standard(MainProgramEntry);
+    std::iota(standard.begin(), standard.end(), 1);
+    EXPECT_EQ(tables.ChainEndingAt(tables.btab[1].LAST), standard);
+    // INTEGER stands on its own chain, and the program's variable of that name on the main block's.
+    EXPECT_THAT(tables.tab[6],
+                FieldsAre("INTEGER   ", 5, ObjectKind::type1, ints, 0, true, 0, 1, _, false, 0));
+    EXPECT_THAT(tables.tab[42],
+                FieldsAre("INTEGER   ", 0, ObjectKind::variable, reals, 0, true, 1, 8, 1, false, 0));
+
+    EXPECT_EQ(Compilation(Program("VAR write: CHAR; write: REAL;")).ListedErrors(),
+              Errors{compiler::DuplicateIdentifier});
 }
 
 TEST(Blocks, FramesHoldHeaderParametersVariablesAndWithCells) {
