@@ -145,6 +145,16 @@ TEST(Halt, EndsARecursionWithoutEnd) {
     EXPECT_THAT(PrintedLines(program.Perform({"run"})), ElementsAre(HaltLine("STORAGE OVERFLOW")));
 }
 
+TEST(Halt, OfACallWithoutRoomStillBeginsASegment) {
+    CompiledProgram program(
+        ProgramWith("NEW(big); huge", "PROCEDURE huge; VAR b: ARRAY [1..900000] OF INTEGER; BEGIN END;"));
+    EXPECT_THAT(PrintedLines(program.Perform({"run"})), ElementsAre(HaltLine("STORAGE OVERFLOW")));
+    const ProcessRecord& main = program.session.machine->MainProcess();
+    const auto& segments = program.session.machine->Segments.Find(main.id)->Segments();
+    EXPECT_EQ(segments[1].start, main.t);
+    EXPECT_EQ(segments[1].end, -1);
+}
+
 TEST(Halt, KeepsADanglingPointerInsideTheMachine) {
     // The block that is given up becomes the frame of the call, so the routine overwrites its own header, its
     // variables and its expression stack.

@@ -37,8 +37,15 @@ CallRecord Return(Execution& ex) {
 
 void MarkStack(Execution& ex, int32_t routine) {
     ProcessRecord& process = ex.Process();
+    SegmentNode& segments = ex.machine.Segments.FindOrAdd(process.id);
     const int64_t words = int64_t{ex.tables.btab[ex.tables.tab[routine].REF].VSIZE} + ExpressionStackSize;
-    const int32_t base = ex.AllocStorage(words);
+    const std::optional<int32_t> start = ex.machine.FreeBlocks.AllocStorage(words);
+    if (!start) {
+        // A frame that does not fit still begins a segment, at the caller's top, as one that fits does.
+        segments.MarkStart(process.t);
+        throw Halt{Status::stStorageOverflow};
+    }
+    const int32_t base = *start;
     const auto size = static_cast<int32_t>(words);
     process.calls.push_back({.base = base,
                              .size = size,
@@ -53,7 +60,7 @@ void MarkStack(Execution& ex, int32_t routine) {
     frame[FrameRoutine] = routine;
     process.t = base + FrameHeaderSize - 1;
     process.limit = base + size - 1;
-    ex.machine.Segments.FindOrAdd(process.id).MarkStart(process.t);
+    segments.MarkStart(process.t);
 }
 
 void Call(Execution& ex, int32_t lastParameterOffset) {
