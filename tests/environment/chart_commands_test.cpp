@@ -2,9 +2,11 @@
 #include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "widgets/chart/chart_control.h"
+#include "widgets/tab_strip.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTreeView>
 
 #include <map>
 
@@ -223,6 +225,9 @@ TEST_F(ChartsMenu, CloseAllChartsEmptiesOnlyWhatItCloses) {
         EXPECT_FALSE(ContentBounds(ContentOf(name), Axis::Bottom)) << name;
     for (const char* name : {Utilization, "Chart5Fm"})
         EXPECT_TRUE(ContentBounds(ContentOf(name), Axis::Bottom)) << name;
+    EXPECT_EQ(Child<QTreeView>(Window("ProcTreeFm"), "TreeView1").model()->rowCount(), 0);
+    Choose("mcChanWatches");
+    EXPECT_EQ(Child<TabStrip>(Window("ChanWatchFm"), "PageControl1").Count(), 0);
 }
 
 } // namespace
