@@ -16,7 +16,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
-using testing::UnorderedElementsAre;
 
 TopologyLayout Numbered(TopologyKind kind, int32_t n) {
     return LayOut({kind, n}, [](int32_t processor) { return QString::number(processor); });
@@ -90,9 +89,11 @@ TEST(TopologyLayout, LinksTheNodes) {
     EXPECT_THAT(mesh3, IsSupersetOf({Line{{48, 312}, {368, 152}}, Line{{168, 432}, {488, 272}}}));
 
     EXPECT_EQ(All<Web>(Numbered(FULLCONNECT, 5).drawing).at(0).lines.size(), 10);
+    // Clockwise from the top stand 0, 1, 3 and 2, and each link is drawn from both of its ends.
     EXPECT_THAT(All<Web>(Numbered(HYPERCUBE, 2).drawing).at(0).lines,
-                UnorderedElementsAre(QLine(144, 48, 240, 144), QLine(144, 48, 48, 144),
-                                     QLine(240, 144, 144, 240), QLine(48, 144, 144, 240)));
+                ElementsAre(QLine(144, 48, 48, 144), QLine(144, 48, 240, 144), QLine(240, 144, 144, 240),
+                            QLine(240, 144, 144, 48), QLine(48, 144, 144, 48), QLine(48, 144, 144, 240),
+                            QLine(144, 240, 240, 144), QLine(144, 240, 48, 144)));
 }
 
 TEST(TopologyLayout, WrapsRowsAndColumnsAround) {

@@ -144,7 +144,8 @@ private:
             DrawNodeAround(points[node], node);
     }
 
-    // In the order of the Gray code, neighbours on the circle are always linked.
+    // In the order of the Gray code, neighbours on the circle are always linked. Each link is drawn from both
+    // of its ends, so it is as dark as two strokes make it.
     void DrawHypercube(int d) {
         const int n = 1 << d;
         layout_.size = CircleSize(n);
@@ -153,10 +154,8 @@ private:
         const GrayCodeTable entries = GrayCodePositions(d, sequence);
         Web links;
         for (int node = 0; node < n; ++node) {
-            for (int bit = n / 2; bit > 0; bit /= 2) {
-                if (node & bit)
-                    links.lines.emplace_back(points[entries[node ^ bit] - 1], points[entries[node] - 1]);
-            }
+            for (int bit = n / 2; bit > 0; bit /= 2)
+                links.lines.emplace_back(points[entries[node] - 1], points[entries[node ^ bit] - 1]);
         }
         layout_.drawing.emplace_back(std::move(links));
         for (int entry = 1; entry <= n; ++entry)
