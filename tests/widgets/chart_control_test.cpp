@@ -126,6 +126,22 @@ TEST_F(ChartControlTest, DrawsEachKindWhereItBelongs) {
     EXPECT_EQ(ColourAt({-0.21, 5.5}), White);
 }
 
+TEST_F(ChartControlTest, AMarkThatTheLevelTextHidesGoesIntoItsBar) {
+    const auto yellowOfMarks = [this](double middle, std::optional<LevelLine> level) {
+        chart.SetContent({.bars = {{"a", "b", "c"}, {{Lime, {90, middle, 90}}}, "%"}, .levelLine = level});
+        chart.FixWindow(Axis::Left, {0, 100});
+        return PixelsOf(Yellow);
+    };
+    yellowOfMarks(0, std::nullopt);
+    const double pixelsPerUnit = (chart.PixelOf({0, 0}).y() - chart.PixelOf({0, 100}).y()) / 100.0;
+    // The middle bar ends 25 pixels below the level, where the text that hangs from the line takes the room
+    // of its mark.
+    const double middle = std::round(50 - 25 / pixelsPerUnit);
+    const int allAbove = yellowOfMarks(middle, std::nullopt);
+    EXPECT_GT(allAbove, 0);
+    EXPECT_EQ(yellowOfMarks(middle, LevelLine{50, "Average= 50%"}), allAbove);
+}
+
 TEST_F(ChartControlTest, WhatStandsApartFromACrowdIsStillDrawn) {
     ChartContent content;
     for (int index = 0; index < 50'000; ++index) {

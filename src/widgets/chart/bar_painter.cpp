@@ -70,16 +70,28 @@ void DrawBar(QPainter& painter, const PlacedBar& bar) {
         painter.fillRect(box, bar.colour);
 }
 
-void DrawMark(QPainter& painter, LabelPainter& labels, const PlacedBar& bar, const QString& suffix) {
+/// The text of the level line lies across the bars near the middle, and can take the room above a bar that is
+/// a little lower than the level. Its mark then goes down into the bar, as far as it must.
+void DrawMark(QPainter& painter, LabelPainter& labels, const PlacedBar& bar, const QString& suffix,
+              bool levelTextDrawn) {
     const QPointF top(bar.box.center().x(), bar.box.top());
+    const QString text = RealText(bar.value) + suffix;
     for (const double stem : {BarMarkStem, ShortStem}) {
         const QPointF centre = top - QPointF(0, stem + LabelPainter::Height / 2);
-        if (labels.MayFit(centre) && labels.DrawBoxed(centre, RealText(bar.value) + suffix, Yellow)) {
+        if (labels.MayFit(centre) && labels.DrawBoxed(centre, text, Yellow)) {
             const QRectF stemBox(top - QPointF(0, stem), QSizeF(1, stem));
             painter.fillRect(stemBox.toRect(), Gray);
             labels.KeepClear(stemBox);
             return;
         }
+    }
+    if (!levelTextDrawn)
+        return;
+    constexpr double Half = LabelPainter::Height / 2;
+    for (double drop = ShortStem + Half; drop + Half <= bar.box.height(); drop += Half) {
+        const QPointF centre = top + QPointF(0, drop);
+        if (labels.MayFit(centre) && labels.DrawBoxed(centre, text, Yellow))
+            return;
     }
 }
 
@@ -129,7 +141,7 @@ void PaintBars(QPainter& painter, LabelPainter& labels, const PlotFrame& frame, 
         DrawLevelText(painter, labels, frame, *levelLine);
     }
     for (const PlacedBar& bar : placed)
-        DrawMark(painter, labels, bar, bars.valueSuffix);
+        DrawMark(painter, labels, bar, bars.valueSuffix, levelLine.has_value());
 }
 
 } // namespace vorlan
