@@ -1,4 +1,5 @@
 #include "environment/dialog_fixture.h"
+#include "platform/output_file.h"
 #include "widgets/string_grid.h"
 
 namespace vorlan::test {
@@ -138,6 +139,11 @@ TEST_F(DebugMenu, AnswersThatComeAfterTheRunHasGoneDoNothing) {
         [this] {
             boxes.QueueAnswer(Answer::No);
             Choose("mcNew");
+        },
+        [this] {
+            WriteFile(folder / "other.vln", HelloProgram);
+            dialogs.QueueFile(folder / "other.vln");
+            Choose("mcOpen");
         },
     };
     for (const auto& sequel : sequels) {
