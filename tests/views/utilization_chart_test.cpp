@@ -28,7 +28,7 @@ TEST_F(UtilizationChart, TheAverageIsThatOfTheBarsInTheRange) {
     form.LoadOverallUtilization(2, 3);
     EXPECT_EQ(chart.Style().title, "Processor Overall Utilization");
     EXPECT_EQ(chart.Content().bars, (BarGroups{{"2", "3"}, {{Aqua, {40, 73}}}, "%"}));
-    EXPECT_EQ(chart.Content().levelLine, (LevelLine{56.5, "Average= 56%"}));
+    EXPECT_EQ(chart.Content().levelLine, (LevelLine{56.5, "Average= 57%"}));
 
     form.LoadOverallUtilization(0, 512);
     EXPECT_EQ(chart.Content().levelLine, (LevelLine{53.75, "Average= 54%"}));

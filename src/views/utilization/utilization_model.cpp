@@ -1,8 +1,8 @@
 #include "views/utilization/utilization_model.h"
 
-#include "platform/arithmetic.h"
 #include "widgets/colours.h"
 
+#include <cmath>
 #include <numeric>
 
 namespace vorlan {
@@ -10,9 +10,10 @@ namespace {
 
 constexpr const char* PercentSign = "%";
 
+/// Written as the marks are, to whole percents with halves away from zero, as fixed formats round.
 LevelLine AverageLine(const std::vector<double>& percents) {
     const double average = std::accumulate(percents.begin(), percents.end(), 0.0) / percents.size();
-    return {average, "Average= " + QString::number(Round(average)) + PercentSign};
+    return {average, "Average= " + QString::number(std::lround(average)) + PercentSign};
 }
 
 } // namespace
