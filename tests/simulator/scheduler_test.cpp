@@ -82,6 +82,43 @@ TEST_F(Scheduling, DeadlockTakes513Visits) {
     EXPECT_EQ(machine.Clock, 2560); // visits 3, 5, ... 513 are to the main process
 }
 
+// Spinners that each used the whole switch limit in taking the processor would take it from each other for
+// ever. Once nothing but spinning is left, that is a deadlock; while something else can happen, they do.
+TEST_F(Scheduling, SpinnersDoNotTakeTurnsWhenNothingElseCanHappen) {
+    constexpr int32_t Lock = 1000;
+    constexpr int32_t LockInstruction = 7;
+    machine.Stack[Lock] = HeldLock;
+    tables.CodeArray[LockInstruction].Op = Opcode::lock;
+    parameters.SwitchLimit = parameters.SwitchTime + 1;
+    const auto spinsOnTheLock = [&](ProcessRecord& process, int32_t top) {
+        process.t = top;
+        process.pc = LockInstruction;
+        machine.Stack[top] = Lock;
+    };
+    main.state = procBlocked;
+    ProcessRecord& spinner = Add(procSpinning, 1);
+    spinsOnTheLock(spinner, Lock + 1);
+    spinner.tookProcessorToSpin = true;
+    ProcessRecord& next = Add(procReady, 1);
+    spinsOnTheLock(next, Lock + 2);
+    ProcessorRecord& processor = machine.ProcessorTable[1];
+    processor.runproc = &spinner;
+    processor.virtime = parameters.SwitchLimit;
+
+    ProcessRecord& sleeper = Add(procDelayed, 2);
+    sleeper.waketime = 1e6;
+    scheduler.ScheduleNext();
+    EXPECT_EQ(machine.CurrentProcess, &next);
+    EXPECT_EQ(spinner.state, procReady);
+
+    next.state = procSpinning; // its lock instruction finds the lock held
+    ChargeTime(machine, 1);
+    sleeper.state = procBlocked;
+    scheduler.ScheduleNext();
+    EXPECT_EQ(machine.ProgramStatus, Status::stDeadlock);
+    EXPECT_EQ(processor.runproc, &next);
+}
+
 TEST_F(Scheduling, TimeGoesToTheTotalOfItsClassAtTheProcessorsSpeed) {
     machine.ProcessorTable[0].speed = 0.5;
     ChargeTime(machine, 7, 3);

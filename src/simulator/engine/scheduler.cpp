@@ -89,6 +89,10 @@ bool Scheduler::VisitReady(ProcessRecord& process) {
         return true;
     }
     if (!MustWait(process)) {
+        if (WouldTakeTurnsToSpin(process, *holder)) {
+            process.time = machine_.Clock;
+            return false;
+        }
         Preempt(process);
         return true;
     }
@@ -102,8 +106,7 @@ bool Scheduler::VisitReady(ProcessRecord& process) {
 // Spinning uses no processor time, so the spinner never reaches the switch limit. It has to give way to a
 // process that may release its lock.
 bool Scheduler::VisitBehindSpinner(ProcessRecord& process, const ProcessRecord& spinner) {
-    const bool wouldSpinToo = tables_.CodeArray[process.pc].Op == Opcode::lock && FacesHeldLock(process);
-    if (!wouldSpinToo) {
+    if (!WouldSpin(process)) {
         const auto lock = machine_.LockHolders.find(machine_.Stack[spinner.t]);
         const bool tookTheLock = lock != machine_.LockHolders.end() && lock->second == &process;
         if (tookTheLock || !AnythingCanGoOn()) {
@@ -124,6 +127,7 @@ bool Scheduler::VisitSpinning(ProcessRecord& process) {
     if (!IsDue(process.time))
         return false;
     machine_.SetState(process, procRunning);
+    process.tookProcessorToSpin = false;
     return true;
 }
 
@@ -132,13 +136,23 @@ void Scheduler::Dispatch(ProcessRecord& process) {
     processor.starttime = processor.virtime;
     processor.runproc = &process;
     machine_.SetState(process, procRunning);
+    process.tookProcessorToSpin = false;
 }
 
 void Scheduler::Preempt(ProcessRecord& process) {
     machine_.SetState(*HolderOfProcessor(process), procReady);
     Dispatch(process);
+    process.tookProcessorToSpin = WouldSpin(process);
     machine_.CurrentProcess = &process;
     ChargeTime(machine_, parameters_.SwitchTime, 0);
+}
+
+// A spinner that took its processor only to spin has used the switch time and one fetch since. When that
+// reaches the switch limit, two such spinners take the processor from each other for ever, and no deadlock is
+// ever seen; so once nothing but spinning can happen any more, the one that would take it waits instead.
+bool Scheduler::WouldTakeTurnsToSpin(const ProcessRecord& process, const ProcessRecord& holder) {
+    return holder.tookProcessorToSpin && holder.state == procSpinning && FacesHeldLock(holder) &&
+           holder.precedence == process.precedence && WouldSpin(process) && !AnythingCanChange();
 }
 
 // Another process's instruction can delay or block a runproc, which then holds its processor no longer.
@@ -163,6 +177,10 @@ bool Scheduler::FacesHeldLock(const ProcessRecord& process) const {
     return InMemory(lock) && machine_.Stack[lock] != FreeLock;
 }
 
+bool Scheduler::WouldSpin(const ProcessRecord& process) const {
+    return tables_.CodeArray[process.pc].Op == Opcode::lock && FacesHeldLock(process);
+}
+
 bool Scheduler::CanGoOn(const ProcessRecord& process) const {
     switch (process.state) {
     case procRunning:
@@ -181,6 +199,27 @@ bool Scheduler::AnythingCanGoOn() {
                                    [this](const ProcessRecord& process) { return CanGoOn(process); });
     lastAbleToGoOn_ = able == machine_.ProcessRing.end() ? nullptr : &*able;
     return lastAbleToGoOn_ != nullptr;
+}
+
+// Whether any process can still do more than spin on a held lock: only such a one can free a lock or wake
+// a blocked process.
+bool Scheduler::CanChange(const ProcessRecord& process) const {
+    switch (process.state) {
+    case procRunning:
+    case procDelayed: return true;
+    case procSpinning: return !FacesHeldLock(process);
+    case procReady: return !WouldSpin(process);
+    default: return false;
+    }
+}
+
+bool Scheduler::AnythingCanChange() {
+    if (lastAbleToChange_ != nullptr && CanChange(*lastAbleToChange_))
+        return true;
+    const auto able = std::find_if(machine_.ProcessRing.begin(), machine_.ProcessRing.end(),
+                                   [this](const ProcessRecord& process) { return CanChange(process); });
+    lastAbleToChange_ = able == machine_.ProcessRing.end() ? nullptr : &*able;
+    return lastAbleToChange_ != nullptr;
 }
 
 } // namespace vorlan

@@ -47,11 +47,15 @@ private:
 
     void Dispatch(ProcessRecord& process);
     void Preempt(ProcessRecord& process);
+    bool WouldTakeTurnsToSpin(const ProcessRecord& process, const ProcessRecord& holder);
     ProcessRecord* HolderOfProcessor(const ProcessRecord& process) const;
     bool MustWait(const ProcessRecord& process) const;
     bool FacesHeldLock(const ProcessRecord& process) const;
+    bool WouldSpin(const ProcessRecord& process) const;
     bool CanGoOn(const ProcessRecord& process) const;
     bool AnythingCanGoOn();
+    bool CanChange(const ProcessRecord& process) const;
+    bool AnythingCanChange();
 
     const ProgramTables& tables_;
     const SimulationParameters& parameters_;
@@ -60,6 +64,7 @@ private:
     bool allBlocked_ = true; // no visit of this scan has met a process that time alone will let run
     double nextEvent_ = 0;   // the earliest time, seen in this round, at which a process becomes due
     const ProcessRecord* lastAbleToGoOn_ = nullptr;
+    const ProcessRecord* lastAbleToChange_ = nullptr;
 };
 
 } // namespace vorlan

@@ -64,6 +64,8 @@ struct ProcessRecord {
     OverheadClass overclass = OverheadClass::none;
     ChannelReadState chanstate = ChannelReadState::readNone;
     bool paramflag = false; // a FORALL child past the first index of its group: it has already moved
+    /// It took its processor from another process with a lock of a held lock as its next instruction.
+    bool tookProcessorToSpin = false;
 
     ProcessRecord* parent = nullptr;
     int32_t forallkids = 0; // live FORALL children
