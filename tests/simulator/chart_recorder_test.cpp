@@ -1,4 +1,6 @@
+#include "simulator/charts/chart_recorder.h"
 #include "simulator/charts/chart_records.h"
+#include "support/chart_folder.h"
 #include "support/driver.h"
 
 #include <gmock/gmock.h>
@@ -55,6 +57,33 @@ TEST(ChartRecorder, OneMessageLeavesItsMarkInEveryFile) {
                                                         MemoryAccessEvent{8, 0, 38, AccessKind::maChanRead}));
     EXPECT_THAT(ReadUtilization(charts), ElementsAre(UtilizationRecord{0, 42}, UtilizationRecord{1, 27}));
     EXPECT_EQ(ReadGeneralData(charts), (GeneralData{9 + 7, 40, 2, 2, TopologyKind::LINE, 2, 8, 18, 0, 1}));
+}
+
+// A second change at the same clock is written 5 later, and so is every change after it in the same pass; a
+// third pass at that clock writes at the clock again, for it differs from the last time written.
+TEST(ChartRecorder, ChangesAtOneClockAreKeptApart) {
+    ChartFolder folder;
+    ChartRecorder recorder(folder.files);
+    recorder.CreateRunFiles();
+    const ProgramTables tables;
+    Machine machine(tables, {});
+    ProcessRecord& main = machine.ProcessRing.front();
+    ProcessRecord& child = machine.ProcessRing.emplace_back();
+    child.id = 1;
+    machine.Clock = 30;
+    machine.SetState(child, procReady);
+    recorder.RecordProcessStates(machine);
+    machine.SetState(main, procBlocked);
+    machine.SetState(child, procRunning);
+    recorder.RecordProcessStates(machine);
+    machine.SetState(child, procTerminated);
+    recorder.RecordProcessStates(machine);
+    recorder.CompleteFiles();
+
+    EXPECT_THAT(ReadProcessStates(folder.files),
+                ElementsAre(ProcessStateEvent{0, procRunning, 30}, ProcessStateEvent{1, procReady, 30},
+                            ProcessStateEvent{0, procBlocked, 35}, ProcessStateEvent{1, procRunning, 35},
+                            ProcessStateEvent{1, procTerminated, 30}));
 }
 
 TEST(ChartRecorder, OnlyTheMainProgramsChannelsAndArraysOfThemHaveNames) {
