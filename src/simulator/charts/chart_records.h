@@ -94,12 +94,14 @@ struct ChannelReadRecord {
     bool operator==(const ChannelReadRecord&) const = default;
 };
 
+inline constexpr size_t MaxChannelValueLength = 254;
+
 struct ChannelWriteRecord {
     int32_t channel = 0;
     int32_t process = 0;
     int32_t processor = 0;
     double time = 0;
-    std::string value; // the file keeps 254 characters
+    std::string value; // the file keeps MaxChannelValueLength characters
     bool operator==(const ChannelWriteRecord&) const = default;
 };
 

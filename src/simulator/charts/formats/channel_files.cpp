@@ -51,7 +51,7 @@ static_assert(sizeof(StoredEvent) == 16);
 
 struct StoredWrite {
     StoredEvent event;
-    StoredText<254> value;
+    StoredText<MaxChannelValueLength> value;
     char filler = 0;
 
     bool IsSound() const { return event.IsSound() && value.IsSound(); }
