@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace vorlan {
 namespace {
@@ -102,7 +103,7 @@ void ArgumentDialogs::ValueOkClick() {
     command_.CommandArg =
         FieldNumber(code == cmdStepProcess ? valueDialog_.ProcessText() : valueDialog_.NumberText());
     if (code == cmdProfile && command_.CommandArg < MinProfileStep)
-        throw Error("Minimum Time Step is 10");
+        throw Error("Minimum Time Step is " + std::to_string(MinProfileStep));
 
     valueDialog_.close();
     if (code == cmdAlarm)
