@@ -1,5 +1,6 @@
 #include "views/workpool/workpool_tabs.h"
 
+#include "platform/arithmetic.h"
 #include "views/chart_titles.h"
 #include "views/workpool/workpool_model.h"
 #include "widgets/chart/chart_control.h"
@@ -154,7 +155,7 @@ void WorkpoolTabs::ShowTab(int tab) {
 void WorkpoolTabs::ShiftAxis(Axis axis, double percent) {
     ChartControl& chart = *charts_[tabBar_->currentIndex()];
     const AxisWindow window = chart.Window(axis);
-    chart.MoveWindow(axis, window.Shifted(window.Width() * percent / 100));
+    chart.MoveWindow(axis, window.Shifted(window.Width() * percent / FullPercent));
 }
 
 void WorkpoolTabs::EnableShifting(bool enabled) {

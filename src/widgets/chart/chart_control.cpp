@@ -1,5 +1,6 @@
 #include "widgets/chart/chart_control.h"
 
+#include "platform/arithmetic.h"
 #include "widgets/chart/chart_plot.h"
 #include "widgets/chart/line_painter.h"
 #include "widgets/colours.h"
@@ -21,7 +22,7 @@ constexpr std::chrono::milliseconds AnimationStepTime{20};
 constexpr int ShortestDrag = 6;
 
 AxisWindow Magnified(AxisWindow window, double percent) {
-    const double cut = window.Width() * (1 - 100 / percent) / 2;
+    const double cut = window.Width() * (1 - FullPercent / percent) / 2;
     return {window.minimum + cut, window.maximum - cut};
 }
 
