@@ -4,8 +4,6 @@
 #include "environment/dialogs/ok_cancel_dialog.h"
 #include "simulator/command_block.h"
 
-#include <cstdint>
-
 class QComboBox;
 class QGroupBox;
 class QLineEdit;

@@ -4,7 +4,6 @@
 #include "simulator/engine/routing.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vorlan {
 namespace {

@@ -2,7 +2,6 @@
 #include "platform/error.h"
 #include "simulator/charts/formats/bounds.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
