@@ -6,6 +6,7 @@ namespace vorlan {
 namespace {
 
 constexpr int32_t MaxBits = 9;
+static_assert((1 << MaxBits) < MaxProcessors, "a table holds every code of MaxBits bits from its entry 1 on");
 
 } // namespace
 
