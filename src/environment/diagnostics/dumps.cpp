@@ -24,12 +24,14 @@ std::string Field(double value) {
 
 std::string Field(ObjectKind kind) {
     constexpr std::array Names = {"konstant", "variable", "type1", "prozedure", "funktion", "component"};
+    static_assert(Names.size() == static_cast<size_t>(ObjectKind::component) + 1);
     return Names[static_cast<size_t>(kind)];
 }
 
 std::string Field(TypeCode type) {
     constexpr std::array Names = {"notyp", "reals", "ints", "bools",    "chars", "arrays",
                                   "chans", "recs",  "pnts", "forwards", "locks"};
+    static_assert(Names.size() == static_cast<size_t>(TypeCode::locks) + 1);
     return Names[static_cast<size_t>(type)];
 }
 

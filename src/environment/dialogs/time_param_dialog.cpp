@@ -37,7 +37,7 @@ struct ParamDescription {
 };
 
 /// In the order of TimeParam.
-constexpr std::array<ParamDescription, 7> Descriptions = {{
+constexpr auto Descriptions = std::to_array<ParamDescription>({
     {"Communication Link Delay",
      "Enter the time units for basic communication delay:", &SimulationParameters::LinkDelay},
     {"Message Packet Size",
@@ -48,7 +48,8 @@ constexpr std::array<ParamDescription, 7> Descriptions = {{
     {"Channel Time", "Enter time for channel read/write operation:", &SimulationParameters::ChannelTime},
     {"Message Transmission Initialization Time",
      "Enter the time units for message send initialization:", &SimulationParameters::MsgInitTime},
-}};
+});
+static_assert(Descriptions.size() == static_cast<size_t>(TimeParam::msgInitTime) + 1);
 
 const ParamDescription& Describe(TimeParam kind) {
     return Descriptions[static_cast<size_t>(kind)];

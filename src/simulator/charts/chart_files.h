@@ -23,10 +23,21 @@ enum class ChartFile {
 };
 
 /// In the order of ChartFile.
-inline constexpr std::array<std::string_view, 12> ChartFileNames = {
-    "GenData.tmp", "Ch1fvl.tmp",    "Ch2fvl.tmp", "Ch3fvl.tmp", "ProcNm.tmp", "Ch4wfvl.tmp",
-    "Ch4rfvl.tmp", "IdentFile.tmp", "Ch5fvl.tmp", "Ch6fvl.tmp", "WFile.tmp",  "ProSpeed.tmp",
-};
+inline constexpr auto ChartFileNames = std::to_array<std::string_view>({
+    "GenData.tmp",
+    "Ch1fvl.tmp",
+    "Ch2fvl.tmp",
+    "Ch3fvl.tmp",
+    "ProcNm.tmp",
+    "Ch4wfvl.tmp",
+    "Ch4rfvl.tmp",
+    "IdentFile.tmp",
+    "Ch5fvl.tmp",
+    "Ch6fvl.tmp",
+    "WFile.tmp",
+    "ProSpeed.tmp",
+});
+static_assert(ChartFileNames.size() == static_cast<size_t>(ChartFile::SpeedFile) + 1);
 
 constexpr std::string_view FileName(ChartFile file) {
     return ChartFileNames[static_cast<size_t>(file)];

@@ -10,7 +10,8 @@ namespace vorlan {
 namespace {
 
 /// In the order of ProcessState.
-constexpr std::array<QColor, 6> StateColours = {Green, Red, Blue, Aqua, Yellow, White};
+constexpr std::array StateColours = {Green, Red, Blue, Aqua, Yellow, White};
+static_assert(StateColours.size() == static_cast<size_t>(ProcessState::procTerminated) + 1);
 
 /// The old state's colour runs up to this long before a change.
 constexpr double ChangeLead = 0.1;

@@ -10,6 +10,7 @@ namespace {
 
 /// In the order of AccessKind.
 constexpr std::array AccessKindColours = {White, Green, Red, Fuchsia, Lime, Yellow, Red, Green, Aqua};
+static_assert(AccessKindColours.size() == static_cast<size_t>(AccessKind::maChanWait) + 1);
 
 } // namespace
 

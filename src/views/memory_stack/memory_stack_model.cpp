@@ -13,6 +13,7 @@ namespace {
 /// In the order of TypeCode.
 constexpr std::array TypeNames = {"No type", "Real",   "Integer", "Boolean", "Character", "Array",
                                   "Channel", "Record", "Pointer", "Forward", "Spinlock"};
+static_assert(TypeNames.size() == static_cast<size_t>(TypeCode::locks) + 1);
 
 std::string TypeName(TypeCode type) {
     return TypeNames.at(static_cast<size_t>(type));

@@ -22,10 +22,11 @@ using enum ChartKind;
 constexpr QSize InitialSize(560, 460);
 
 /// On the screen the two charts of channel traffic stand together.
-constexpr std::array<ChartKind, ChartKindCount> ScreenOrder = {
+constexpr std::array ScreenOrder = {
     activity, processTree, assignment,   profile, channels,    channelActivity,
     workpool, topology,    memoryAccess, metrics, utilization,
 };
+static_assert(ScreenOrder.size() == ChartKindCount);
 
 } // namespace
 

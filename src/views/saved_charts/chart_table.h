@@ -25,7 +25,7 @@ enum class ChartKind {
     channelActivity,
 };
 
-inline constexpr size_t ChartKindCount = 11;
+inline constexpr size_t ChartKindCount = static_cast<size_t>(ChartKind::channelActivity) + 1;
 
 struct SavedChart {
     ChartKind kind;
