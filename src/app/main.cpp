@@ -1,3 +1,4 @@
+// Starts the environment in the current folder, and runs it until the user leaves through Exit.
 #include "app/application.h"
 #include "widgets/text_conversion.h"
 
