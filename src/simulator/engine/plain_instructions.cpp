@@ -1,6 +1,7 @@
 #include "simulator/engine/plain_instructions.h"
 
 #include "platform/arithmetic.h"
+#include "simulator/engine/instructions.h"
 #include "simulator/machine/frame.h"
 
 #include <cmath>
@@ -33,8 +34,8 @@ public:
 
     const Instruction& Fetch() { return *next_++; }
 
-    /// False when the instruction is not a plain one.
-    bool Execute(const Instruction& instruction) {
+    /// False when the instruction is not a plain one. Inlined, so that the loop keeps the registers.
+    [[gnu::always_inline]] bool Execute(const Instruction& instruction) {
         const int32_t& x = instruction.X;
         const int32_t& y = instruction.Y;
         switch (instruction.Op) {
@@ -356,22 +357,68 @@ void PlainLoop::HandOverAt(int32_t codeIndex) {
     code_[codeIndex].Op = Opcode::halt; // any that is not plain will do: the caller executes the real one
 }
 
-[[gnu::flatten]] bool PlainLoop::Run(double clockStop) {
+namespace {
+
+/// Calls and returns concern the current process only, so the loop goes on after them.
+bool GoesOnAfter(Opcode op) {
+    switch (op) {
+        using enum Opcode;
+    case markstack:
+    case call:
+    case exitproc:
+    case exitfunc: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool PlainLoop::Run(double clockStop) {
+    const double lastClockAlone = ex_.machine.ProcessRing.size() == 1 ? clockStop : AtOnce;
+    // Calls and returns charge whole units too, so this holds for the whole turn.
+    const bool wholeUnits = ChargesInWholeUnits(ex_.machine, ex_.Process());
+    while (true) {
+        const std::optional<int32_t> fetched =
+            wholeUnits ? RunPlain<WholeUnitMeter>(lastClockAlone) : RunPlain<TimeMeter>(lastClockAlone);
+        if (!fetched)
+            return false;
+        if (!GoesOnAfter(code_[*fetched].Op))
+            return true;
+        ExecuteInstruction(ex_, ex_.tables.CodeArray[*fetched]);
+        if (ex_.machine.ProgramStatus != Status::stRunning || !ex_.machine.NotedProcesses.empty())
+            return false;
+        if (!TurnGoesOn(ex_.Process().time, lastClockAlone))
+            return false;
+    }
+}
+
+bool PlainLoop::TurnGoesOn(double time, double lastClockAlone) const {
     Machine& machine = ex_.machine;
-    const double lastClockAlone = machine.ProcessRing.size() == 1 ? clockStop : AtOnce;
-    TimeMeter meter(machine, ex_.Process());
+    if (machine.Uninterruptible || time < machine.Clock)
+        return true;
+    // With nobody to take turns with, all that the scheduler would do is to advance the clock.
+    const double nextClock = machine.Clock + ClockTick;
+    if (time >= nextClock || nextClock >= lastClockAlone)
+        return false;
+    machine.Clock = nextClock;
+    return true;
+}
+
+template <typename Meter>
+[[gnu::flatten]] std::optional<int32_t> PlainLoop::RunPlain(double lastClockAlone) {
+    Machine& machine = ex_.machine;
+    Meter meter(machine, ex_.Process());
     Registers<false> registers(ex_, code_.data());
     registers.TurnEnd = machine.Uninterruptible ? Never : machine.Clock;
 
     bool executed = true;
     while (true) {
-        meter.Charge(1, 1);
+        meter.ChargeUnit();
         executed = registers.Execute(registers.Fetch());
         if (!executed) [[unlikely]]
             break;
         if (meter.Time() < registers.TurnEnd) [[likely]]
             continue;
-        // With nobody to take turns with, all that the scheduler would do is to advance the clock.
         const double nextClock = registers.TurnEnd + ClockTick;
         if (meter.Time() >= nextClock || nextClock >= lastClockAlone)
             break;
@@ -379,7 +426,9 @@ void PlainLoop::HandOverAt(int32_t codeIndex) {
     }
     registers.Save();
     meter.Save();
-    return !executed;
+    if (!executed)
+        return ex_.Process().pc - 1;
+    return std::nullopt;
 }
 
 } // namespace vorlan

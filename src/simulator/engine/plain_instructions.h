@@ -4,6 +4,7 @@
 
 #include "simulator/engine/execution.h"
 
+#include <optional>
 #include <vector>
 
 namespace vorlan {
@@ -19,12 +20,19 @@ public:
     /// The loop will not execute this instruction itself.
     void HandOverAt(int32_t codeIndex);
 
-    /// Fetches at least one instruction. Gives true when it has fetched one that the caller must execute, and
-    /// false when the process's turn is over or the program has halted. A process that is alone goes on from
-    /// turn to turn as long as the clock stays below clockStop.
+    /// Fetches at least one instruction, and executes the plain ones, calls and returns. Gives true when it
+    /// has fetched one that the caller must execute, and false when the process's turn is over, the program
+    /// has halted, or a call has changed the state of a process. A process that is alone goes on from turn to
+    /// turn as long as the clock stays below clockStop.
     bool Run(double clockStop);
 
 private:
+    /// Runs plain instructions to the end of the turn, or to the index of one that is not plain.
+    template <typename Meter>
+    std::optional<int32_t> RunPlain(double lastClockAlone);
+    /// After an instruction that is not plain: whether the process may fetch another.
+    bool TurnGoesOn(double time, double lastClockAlone) const;
+
     Execution& ex_;
     std::vector<Instruction> code_;
 };

@@ -22,7 +22,7 @@ public:
           pritme_(processor_.pritme), total_(runTotal_ != nullptr ? *runTotal_ : 0) {}
 
     /// A sequential program would have spent sequentialUnits on the same work.
-    void Charge(int32_t units, int32_t sequentialUnits) {
+    void Charge(int64_t units, int64_t sequentialUnits) {
         const double spent = units * speed_;
         time_ += spent;
         runtime_ += spent;
@@ -31,6 +31,8 @@ public:
         pritme_ += spent;
         total_ += process_.counted ? sequentialUnits * speed_ : spent;
     }
+
+    void ChargeUnit() { Charge(1, 1); }
 
     double Time() const { return time_; }
 
@@ -65,6 +67,44 @@ private:
     double brktime_;
     double pritme_;
     double total_;
+};
+
+/// While a sum is a whole number below 2^52, adding 1 to it is exact. So at speed 1, when all the sums are
+/// such numbers, n units charged one at a time give the same sums as n units charged at once.
+inline bool ChargesInWholeUnits(const Machine& machine, const ProcessRecord& process) {
+    constexpr double Exact = 0x1p52;
+    const auto whole = [](double sum) {
+        return sum > -Exact && sum < Exact && static_cast<double>(static_cast<int64_t>(sum)) == sum;
+    };
+    const ProcessorRecord& processor = machine.ProcessorTable[process.processor];
+    return processor.speed == 1 && whole(process.time) && whole(process.runtime) &&
+           whole(processor.virtime) && whole(processor.brktime) && whole(processor.pritme) &&
+           whole(machine.SeqTime) && whole(machine.InitOverhead) && whole(machine.ProcOverhead);
+}
+
+/// A TimeMeter for a turn in which ChargesInWholeUnits holds. It keeps only the process's time, which ends
+/// the turn, up to date, and charges the units that it has counted when it saves.
+class WholeUnitMeter {
+public:
+    WholeUnitMeter(Machine& machine, ProcessRecord& process)
+        : meter_(machine, process), time_(process.time) {}
+
+    void ChargeUnit() {
+        time_ += 1;
+        ++units_;
+    }
+
+    double Time() const { return time_; }
+
+    void Save() {
+        meter_.Charge(units_, units_);
+        meter_.Save();
+    }
+
+private:
+    TimeMeter meter_;
+    double time_;
+    int64_t units_ = 0;
 };
 
 /// Charges the current process. The units may be negative.
