@@ -83,28 +83,26 @@ inline bool ChargesInWholeUnits(const Machine& machine, const ProcessRecord& pro
 }
 
 /// A TimeMeter for a turn in which ChargesInWholeUnits holds. It keeps only the process's time, which ends
-/// the turn, up to date, and charges the units that it has counted when it saves.
+/// the turn, up to date, and charges the units that it has added to it when it saves.
 class WholeUnitMeter {
 public:
     WholeUnitMeter(Machine& machine, ProcessRecord& process)
-        : meter_(machine, process), time_(process.time) {}
+        : meter_(machine, process), start_(process.time), time_(start_) {}
 
-    void ChargeUnit() {
-        time_ += 1;
-        ++units_;
-    }
+    void ChargeUnit() { time_ += 1; }
 
     double Time() const { return time_; }
 
     void Save() {
-        meter_.Charge(units_, units_);
+        const auto units = static_cast<int64_t>(time_ - start_);
+        meter_.Charge(units, units);
         meter_.Save();
     }
 
 private:
     TimeMeter meter_;
+    const double start_;
     double time_;
-    int64_t units_ = 0;
 };
 
 /// Charges the current process. The units may be negative.
