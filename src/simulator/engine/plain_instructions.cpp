@@ -32,6 +32,13 @@ public:
         process_.pc = static_cast<int32_t>(next_ - code_);
     }
 
+    /// After an instruction that works on the process itself.
+    void Load() {
+        next_ = code_ + process_.pc;
+        t_ = process_.t;
+        limit_ = process_.limit;
+    }
+
     const Instruction& Fetch() { return *next_++; }
 
     /// False when the instruction is not a plain one. Inlined, so that the loop keeps the registers.
@@ -331,7 +338,7 @@ private:
     double* const reals_;
     const int32_t* const owners_; // null on the shared-memory machine, where every word is local
     int64_t t_;
-    const int64_t limit_;
+    int64_t limit_;
 };
 
 } // namespace
@@ -376,49 +383,35 @@ bool GoesOnAfter(Opcode op) {
 bool PlainLoop::Run(double clockStop) {
     const double lastClockAlone = ex_.machine.ProcessRing.size() == 1 ? clockStop : AtOnce;
     // Calls and returns charge whole units too, so this holds for the whole turn.
-    const bool wholeUnits = ChargesInWholeUnits(ex_.machine, ex_.Process());
-    while (true) {
-        const std::optional<int32_t> fetched =
-            wholeUnits ? RunPlain<WholeUnitMeter>(lastClockAlone) : RunPlain<TimeMeter>(lastClockAlone);
-        if (!fetched)
-            return false;
-        if (!GoesOnAfter(code_[*fetched].Op))
-            return true;
-        ExecuteInstruction(ex_, ex_.tables.CodeArray[*fetched]);
-        if (ex_.machine.ProgramStatus != Status::stRunning || !ex_.machine.NotedProcesses.empty())
-            return false;
-        if (!TurnGoesOn(ex_.Process().time, lastClockAlone))
-            return false;
-    }
-}
-
-bool PlainLoop::TurnGoesOn(double time, double lastClockAlone) const {
-    Machine& machine = ex_.machine;
-    if (machine.Uninterruptible || time < machine.Clock)
-        return true;
-    // With nobody to take turns with, all that the scheduler would do is to advance the clock.
-    const double nextClock = machine.Clock + ClockTick;
-    if (time >= nextClock || nextClock >= lastClockAlone)
-        return false;
-    machine.Clock = nextClock;
-    return true;
+    if (ChargesInWholeUnits(ex_.machine, ex_.Process()))
+        return RunWith<WholeUnitMeter>(lastClockAlone);
+    return RunWith<TimeMeter>(lastClockAlone);
 }
 
 template <typename Meter>
-[[gnu::flatten]] std::optional<int32_t> PlainLoop::RunPlain(double lastClockAlone) {
+[[gnu::flatten]] bool PlainLoop::RunWith(double lastClockAlone) {
     Machine& machine = ex_.machine;
     Meter meter(machine, ex_.Process());
     Registers<false> registers(ex_, code_.data());
     registers.TurnEnd = machine.Uninterruptible ? Never : machine.Clock;
 
-    bool executed = true;
     while (true) {
         meter.ChargeUnit();
-        executed = registers.Execute(registers.Fetch());
-        if (!executed) [[unlikely]]
-            break;
+        const Instruction& instruction = registers.Fetch();
+        if (!registers.Execute(instruction)) [[unlikely]] {
+            registers.Save();
+            meter.Save();
+            if (!GoesOnAfter(instruction.Op))
+                return true;
+            ExecuteInstruction(ex_, ex_.tables.CodeArray[ex_.Process().pc - 1]);
+            if (machine.ProgramStatus != Status::stRunning || !machine.NotedProcesses.empty())
+                return false;
+            registers.Load();
+            meter.Load();
+        }
         if (meter.Time() < registers.TurnEnd) [[likely]]
             continue;
+        // With nobody to take turns with, all that the scheduler would do is to advance the clock.
         const double nextClock = registers.TurnEnd + ClockTick;
         if (meter.Time() >= nextClock || nextClock >= lastClockAlone)
             break;
@@ -426,9 +419,7 @@ template <typename Meter>
     }
     registers.Save();
     meter.Save();
-    if (!executed)
-        return ex_.Process().pc - 1;
-    return std::nullopt;
+    return false;
 }
 
 } // namespace vorlan

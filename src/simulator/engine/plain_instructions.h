@@ -4,7 +4,6 @@
 
 #include "simulator/engine/execution.h"
 
-#include <optional>
 #include <vector>
 
 namespace vorlan {
@@ -27,11 +26,8 @@ public:
     bool Run(double clockStop);
 
 private:
-    /// Runs plain instructions to the end of the turn, or to the index of one that is not plain.
     template <typename Meter>
-    std::optional<int32_t> RunPlain(double lastClockAlone);
-    /// After an instruction that is not plain: whether the process may fetch another.
-    bool TurnGoesOn(double time, double lastClockAlone) const;
+    bool RunWith(double lastClockAlone);
 
     Execution& ex_;
     std::vector<Instruction> code_;

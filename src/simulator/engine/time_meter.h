@@ -36,6 +36,16 @@ public:
 
     double Time() const { return time_; }
 
+    /// Takes up the sums again, after others have charged the process.
+    void Load() {
+        time_ = process_.time;
+        runtime_ = process_.runtime;
+        virtime_ = processor_.virtime;
+        brktime_ = processor_.brktime;
+        pritme_ = processor_.pritme;
+        total_ = runTotal_ != nullptr ? *runTotal_ : 0;
+    }
+
     void Save() const {
         process_.time = time_;
         process_.runtime = runtime_;
@@ -89,6 +99,11 @@ public:
     WholeUnitMeter(Machine& machine, ProcessRecord& process)
         : meter_(machine, process), start_(process.time), time_(start_) {}
 
+    void Load() {
+        meter_.Load();
+        start_ = time_ = meter_.Time();
+    }
+
     void ChargeUnit() { time_ += 1; }
 
     double Time() const { return time_; }
@@ -97,11 +112,12 @@ public:
         const auto units = static_cast<int64_t>(time_ - start_);
         meter_.Charge(units, units);
         meter_.Save();
+        start_ = time_;
     }
 
 private:
     TimeMeter meter_;
-    const double start_;
+    double start_;
     double time_;
 };
 
