@@ -1,6 +1,6 @@
 // The engine's loop. In principle each pass schedules, fetches one instruction, applies the stop tests,
-// executes, and records the changes of state. Passes in which only the fetch and a plain instruction have
-// anything to do are left to PlainLoop, a turn at a time.
+// executes, and records the changes of state. Passes in which only the fetch and a plain instruction, a call
+// or a return have anything to do are left to PlainLoop, a turn at a time.
 #include "simulator/engine/engine.h"
 
 #include "simulator/debugger/reports.h"
