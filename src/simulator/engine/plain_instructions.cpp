@@ -17,15 +17,15 @@ constexpr int32_t ForControlSize = 3;
 
 /// The process's registers, and what each plain instruction does to them. Without Observed it calls nothing,
 /// so that the compiler keeps the whole object in the processor's registers; that is why it has its own
-/// copies of the few stack operations that Execution has too.
-template <bool Observed>
+/// copies of the few stack operations that Execution has too. Only on a multicomputer (Distributed) does a
+/// process touch words that are not its own, so only there are the owners of the words looked at.
+template <bool Observed, bool Distributed>
 class Registers {
 public:
     Registers(Execution& ex, const Instruction* code)
         : ex_(ex), process_(ex.Process()), code_(code), next_(code + process_.pc),
           stack_(ex.machine.Stack.Data()), reals_(ex.machine.RealStore.Data()),
-          owners_(ex.tables.IsMulticomputer() ? ex.machine.OwnerTags.Data() : nullptr), t_(process_.t),
-          limit_(process_.limit) {}
+          owners_(ex.machine.OwnerTags.Data()), t_(process_.t), limit_(process_.limit) {}
 
     void Save() const {
         process_.t = static_cast<int32_t>(t_);
@@ -123,7 +123,7 @@ private:
     }
 
     void CheckLocal(int32_t address) {
-        if (owners_ != nullptr)
+        if constexpr (Distributed)
             Require(MayTouch(process_, owners_[address]), Status::stNonlocalRef);
     }
 
@@ -214,7 +214,7 @@ private:
         CopyWord(stack_, reals_, t_, address);
         if constexpr (Observed)
             ex_.CheckTarget(address, 1, throughVarParameter);
-        else if (owners_ != nullptr && !throughVarParameter)
+        else if (!throughVarParameter)
             CheckLocal(address);
         Observe(address, AccessKind::maWrite);
         t_ -= 2;
@@ -336,17 +336,25 @@ private:
     const Instruction* next_;
     int32_t* const stack_;
     double* const reals_;
-    const int32_t* const owners_; // null on the shared-memory machine, where every word is local
+    const int32_t* const owners_;
     int64_t t_;
     int64_t limit_;
 };
 
+template <bool Distributed>
+void ExecuteObserved(Execution& ex, const Instruction& instruction) {
+    Registers<true, Distributed> registers(ex, ex.tables.CodeArray.data());
+    registers.Execute(instruction);
+    registers.Save();
+}
+
 } // namespace
 
 void ExecutePlainInstruction(Execution& ex, const Instruction& instruction) {
-    Registers<true> registers(ex, ex.tables.CodeArray.data());
-    registers.Execute(instruction);
-    registers.Save();
+    if (ex.tables.IsMulticomputer())
+        ExecuteObserved<true>(ex, instruction);
+    else
+        ExecuteObserved<false>(ex, instruction);
 }
 
 PlainLoop::PlainLoop(Execution& ex) : ex_(ex), code_(ex.tables.CodeArray.begin(), ex.tables.CodeArray.end()) {
@@ -383,16 +391,19 @@ bool GoesOnAfter(Opcode op) {
 bool PlainLoop::Run(double clockStop) {
     const double lastClockAlone = ex_.machine.ProcessRing.size() == 1 ? clockStop : AtOnce;
     // Calls and returns charge whole units too, so this holds for the whole turn.
-    if (ChargesInWholeUnits(ex_.machine, ex_.Process()))
-        return RunWith<WholeUnitMeter>(lastClockAlone);
-    return RunWith<TimeMeter>(lastClockAlone);
+    const bool wholeUnits = ChargesInWholeUnits(ex_.machine, ex_.Process());
+    if (ex_.tables.IsMulticomputer())
+        return wholeUnits ? RunWith<WholeUnitMeter, true>(lastClockAlone)
+                          : RunWith<TimeMeter, true>(lastClockAlone);
+    return wholeUnits ? RunWith<WholeUnitMeter, false>(lastClockAlone)
+                      : RunWith<TimeMeter, false>(lastClockAlone);
 }
 
-template <typename Meter>
+template <typename Meter, bool Distributed>
 [[gnu::flatten]] bool PlainLoop::RunWith(double lastClockAlone) {
     Machine& machine = ex_.machine;
     Meter meter(machine, ex_.Process());
-    Registers<false> registers(ex_, code_.data());
+    Registers<false, Distributed> registers(ex_, code_.data());
     registers.TurnEnd = machine.Uninterruptible ? Never : machine.Clock;
 
     while (true) {

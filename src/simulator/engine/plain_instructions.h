@@ -26,7 +26,7 @@ public:
     bool Run(double clockStop);
 
 private:
-    template <typename Meter>
+    template <typename Meter, bool Distributed>
     bool RunWith(double lastClockAlone);
 
     Execution& ex_;
