@@ -11,6 +11,17 @@ namespace vorlan {
 inline constexpr double Never = std::numeric_limits<double>::infinity();
 inline constexpr double AtOnce = -Never;
 
+/// The run's total to which the process's time goes, if any.
+inline double* RunTotal(Machine& machine, const ProcessRecord& process) {
+    if (process.counted)
+        return &machine.SeqTime;
+    switch (process.overclass) {
+    case OverheadClass::initialization: return &machine.InitOverhead;
+    case OverheadClass::process: return &machine.ProcOverhead;
+    default: return nullptr;
+    }
+}
+
 /// Holds copies of the sums, which stay in registers for a whole turn, until Save puts them back.
 /// Every charge is added by itself: with varied speeds, a product would round differently.
 class TimeMeter {
@@ -57,16 +68,6 @@ public:
     }
 
 private:
-    static double* RunTotal(Machine& machine, const ProcessRecord& process) {
-        if (process.counted)
-            return &machine.SeqTime;
-        switch (process.overclass) {
-        case OverheadClass::initialization: return &machine.InitOverhead;
-        case OverheadClass::process: return &machine.ProcOverhead;
-        default: return nullptr;
-        }
-    }
-
     ProcessRecord& process_;
     ProcessorRecord& processor_;
     double* const runTotal_;
@@ -93,30 +94,35 @@ inline bool ChargesInWholeUnits(const Machine& machine, const ProcessRecord& pro
 }
 
 /// A TimeMeter for a turn in which ChargesInWholeUnits holds. It keeps only the process's time, which ends
-/// the turn, up to date, and charges the units that it has added to it when it saves.
+/// the turn, in a register, and adds the units that it has counted to the other sums when it saves.
 class WholeUnitMeter {
 public:
     WholeUnitMeter(Machine& machine, ProcessRecord& process)
-        : meter_(machine, process), start_(process.time), time_(start_) {}
-
-    void Load() {
-        meter_.Load();
-        start_ = time_ = meter_.Time();
-    }
+        : process_(process), processor_(machine.ProcessorTable[process.processor]),
+          runTotal_(RunTotal(machine, process)), start_(process.time), time_(start_) {}
 
     void ChargeUnit() { time_ += 1; }
 
     double Time() const { return time_; }
 
+    void Load() { start_ = time_ = process_.time; }
+
     void Save() {
-        const auto units = static_cast<int64_t>(time_ - start_);
-        meter_.Charge(units, units);
-        meter_.Save();
+        const double units = time_ - start_;
+        process_.time = time_;
+        process_.runtime += units;
+        processor_.virtime += units;
+        processor_.brktime += units;
+        processor_.pritme += units;
+        if (runTotal_ != nullptr)
+            *runTotal_ += units;
         start_ = time_;
     }
 
 private:
-    TimeMeter meter_;
+    ProcessRecord& process_;
+    ProcessorRecord& processor_;
+    double* const runTotal_;
     double start_;
     double time_;
 };
