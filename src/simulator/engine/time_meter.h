@@ -33,7 +33,7 @@ public:
           pritme_(processor_.pritme), total_(runTotal_ != nullptr ? *runTotal_ : 0) {}
 
     /// A sequential program would have spent sequentialUnits on the same work.
-    void Charge(int64_t units, int64_t sequentialUnits) {
+    void Charge(int32_t units, int32_t sequentialUnits) {
         const double spent = units * speed_;
         time_ += spent;
         runtime_ += spent;
