@@ -23,15 +23,24 @@ void JumpOverChild(Execution& ex, int32_t target) {
 
 } // namespace
 
+bool ExecuteCallOrReturn(Execution& ex, const Instruction& instruction) {
+    switch (instruction.Op) {
+        using enum Opcode;
+    case markstack: MarkStack(ex, instruction.Y); return true;
+    case call: Call(ex, instruction.Y); return true;
+    case exitproc: ExitProcedure(ex); return true;
+    case exitfunc: ExitFunction(ex); return true;
+    default: return false;
+    }
+}
+
 void ExecuteInstruction(Execution& ex, const Instruction& instruction) {
+    if (ExecuteCallOrReturn(ex, instruction))
+        return;
     const int32_t x = instruction.X;
     const int32_t y = instruction.Y;
     switch (instruction.Op) {
         using enum Opcode;
-    case markstack: return MarkStack(ex, y);
-    case call: return Call(ex, y);
-    case exitproc: return ExitProcedure(ex);
-    case exitfunc: return ExitFunction(ex);
     case endvarblock: return EndVarBlock(ex);
     case stdfunc: return CallStandardFunction(ex, static_cast<StandardFunction>(y));
 

@@ -8,6 +8,10 @@ namespace vorlan {
 /// Executes any instruction. May throw Halt.
 void ExecuteInstruction(Execution& ex, const Instruction& instruction);
 
+/// Executes the instruction if it is a call or a return, which concern the current process only, and tells
+/// whether it was one. May throw Halt.
+bool ExecuteCallOrReturn(Execution& ex, const Instruction& instruction);
+
 // call_instructions.cpp
 void MarkStack(Execution& ex, int32_t routine);
 void Call(Execution& ex, int32_t lastParameterOffset);

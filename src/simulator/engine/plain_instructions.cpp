@@ -372,22 +372,6 @@ void PlainLoop::HandOverAt(int32_t codeIndex) {
     code_[codeIndex].Op = Opcode::halt; // any that is not plain will do: the caller executes the real one
 }
 
-namespace {
-
-/// Calls and returns concern the current process only, so the loop goes on after them.
-bool GoesOnAfter(Opcode op) {
-    switch (op) {
-        using enum Opcode;
-    case markstack:
-    case call:
-    case exitproc:
-    case exitfunc: return true;
-    default: return false;
-    }
-}
-
-} // namespace
-
 bool PlainLoop::Run(double clockStop) {
     const double lastClockAlone = ex_.machine.ProcessRing.size() == 1 ? clockStop : AtOnce;
     // Calls and returns charge whole units too, so this holds for the whole turn.
@@ -412,9 +396,9 @@ template <typename Meter, bool Distributed>
         if (!registers.Execute(instruction)) [[unlikely]] {
             registers.Save();
             meter.Save();
-            if (!GoesOnAfter(instruction.Op))
+            // The loop goes on after a call or a return; the caller executes any other instruction.
+            if (!ExecuteCallOrReturn(ex_, instruction))
                 return true;
-            ExecuteInstruction(ex_, ex_.tables.CodeArray[ex_.Process().pc - 1]);
             if (machine.ProgramStatus != Status::stRunning || !machine.NotedProcesses.empty())
                 return false;
             registers.Load();
