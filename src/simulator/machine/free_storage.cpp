@@ -68,7 +68,7 @@ int32_t FreeBlockList::TakeFromHole(int32_t n) {
     return start;
 }
 
-bool FreeBlockList::FreeStorage(int32_t start, int32_t n) {
+bool FreeBlockList::FreeAmongHoles(int32_t start, int32_t n) {
     if (start < 0 || n < 1 || int64_t{start} + n > top_)
         return false;
     const int32_t end = start + n;

@@ -47,10 +47,18 @@ public:
     }
 
     /// Refuses, with false, words that lie outside the memory or are free already.
-    [[nodiscard]] bool FreeStorage(int32_t start, int32_t n);
+    [[nodiscard]] bool FreeStorage(int32_t start, int32_t n) {
+        // Most often it is the frame of the latest call, on top, with no hole below to join.
+        if (holes_.Largest() == 0 && start >= 0 && n >= 1 && int64_t{start} + n == top_) {
+            top_ = start;
+            return true;
+        }
+        return FreeAmongHoles(start, n);
+    }
 
 private:
     int32_t TakeFromHole(int32_t n);
+    bool FreeAmongHoles(int32_t start, int32_t n);
 
     // All words from top_ on are free. Calls and returns mostly just move it, and leave the index alone.
     int32_t top_;
