@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace vorlan {
 namespace {
 
@@ -133,6 +136,56 @@ TEST_F(Scheduling, TimeGoesToTheTotalOfItsClassAtTheProcessorsSpeed) {
     EXPECT_EQ(machine.SeqTime, 1.5);
     EXPECT_EQ(machine.InitOverhead, 5);
     EXPECT_EQ(machine.ProcOverhead, 10);
+}
+
+// A loop charges a turn at once only when that gives the bits that charging unit by unit gives.
+TEST(WholeUnits, ATurnChargedAtOnceLeavesEverySumAsUnitByUnit) {
+    const auto sums = [](bool atOnce, bool counted, OverheadClass overhead) {
+        const ProgramTables tables;
+        Machine machine(tables, SimulationParameters{});
+        ProcessRecord& process = *machine.CurrentProcess;
+        process.counted = counted;
+        process.overclass = overhead;
+        ChargeTime(machine, 5); // whole sums that are not all equal
+        process.counted = !counted;
+        ChargeTime(machine, 2);
+        process.counted = counted;
+        EXPECT_TRUE(ChargesInWholeUnits(machine, process));
+        if (atOnce) {
+            WholeUnitMeter meter(machine, process);
+            for (int unit = 0; unit < 25; ++unit)
+                meter.ChargeUnit();
+            meter.Save();
+            meter.Save(); // a second save adds nothing
+        } else {
+            for (int unit = 0; unit < 25; ++unit)
+                ChargeTime(machine, 1);
+        }
+        const ProcessorRecord& processor = machine.ProcessorTable[process.processor];
+        return std::vector{process.time,     process.runtime, processor.virtime,    processor.brktime,
+                           processor.pritme, machine.SeqTime, machine.InitOverhead, machine.ProcOverhead};
+    };
+    for (const bool counted : {true, false}) {
+        for (const OverheadClass overhead :
+             {OverheadClass::initialization, OverheadClass::process, OverheadClass::none})
+            EXPECT_EQ(sums(true, counted, overhead), sums(false, counted, overhead));
+    }
+}
+
+TEST(WholeUnits, NotAtOtherSpeedsNorForSumsWithFractionsOrTooLarge) {
+    const ProgramTables tables;
+    const auto wholeAfter = [&](const std::function<void(Machine&, ProcessorRecord&)>& change) {
+        Machine machine(tables, SimulationParameters{});
+        ProcessorRecord& processor = machine.ProcessorTable[machine.CurrentProcess->processor];
+        change(machine, processor);
+        return ChargesInWholeUnits(machine, *machine.CurrentProcess);
+    };
+    EXPECT_TRUE(wholeAfter([](Machine& machine, ProcessorRecord&) { ChargeTime(machine, 3); }));
+    EXPECT_FALSE(wholeAfter([](Machine&, ProcessorRecord& processor) { processor.speed = 0.5; }));
+    EXPECT_FALSE(wholeAfter([](Machine& machine, ProcessorRecord&) { machine.InitOverhead = 0.5; }));
+    EXPECT_FALSE(wholeAfter([](Machine&, ProcessorRecord& processor) { processor.pritme = 0x1p52; }));
+    EXPECT_FALSE(
+        wholeAfter([](Machine& machine, ProcessorRecord&) { machine.CurrentProcess->time = -0x1p52; }));
 }
 
 TEST(SpeedVariation, TheSeedFixesTheSpeeds) {
