@@ -16,6 +16,13 @@ bool HeaderIsIntact(const int32_t* frame, const CallRecord& call) {
            frame[FrameCallerTop] == call.callerTop;
 }
 
+/// Tags the words of a frame with their owner. The expression stack's part has a fixed length, so the
+/// compiler writes it out in a few wide stores instead of a loop.
+void TagFrame(int32_t* owners, int32_t base, int32_t expressions, int32_t owner) {
+    std::fill(owners + base, owners + expressions, owner);
+    std::fill_n(owners + expressions, ExpressionStackSize, owner);
+}
+
 /// Goes back to the caller's frame and expression stack.
 CallRecord Return(Execution& ex) {
     ProcessRecord& process = ex.Process();
@@ -78,16 +85,18 @@ void Call(Execution& ex, int32_t lastParameterOffset) {
     frame[FrameDynamicLink] = process.b;
     frame[FrameShareCount] = 1;
     frame[FrameBlockSize] = call.size;
+    // The variables follow the parameters, and the expression stack ends the frame.
     const int32_t firstVariable = process.t + 1;
     const int32_t end = call.base + call.size;
+    const int32_t expressions = end - ExpressionStackSize;
     std::fill(&machine.Stack[firstVariable], machine.Stack.Data() + end, 0);
     std::fill(&machine.RealStore[firstVariable], machine.RealStore.Data() + end, 0.0);
-    std::fill(&machine.OwnerTags[call.base], machine.OwnerTags.Data() + end, process.processor);
+    TagFrame(machine.OwnerTags.Data(), call.base, expressions, process.processor);
 
     std::fill(process.display.begin() + routine.LEV + 1, process.display.end(), NoFrame);
     process.display[routine.LEV + 1] = call.base;
     process.b = call.base;
-    process.t = end - ExpressionStackSize - 1;
+    process.t = expressions - 1;
     process.pc = routine.ADR;
     ex.ChargeTime(CallTime);
 
