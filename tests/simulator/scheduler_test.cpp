@@ -155,10 +155,19 @@ TEST(WholeUnits, ATurnChargedAtOnceLeavesEverySumAsUnitByUnit) {
             WholeUnitMeter meter(machine, process);
             for (int unit = 0; unit < 25; ++unit)
                 meter.ChargeUnit();
+            // A call in between charges the time that it was given, and the meter takes it up again.
+            meter.SaveTime();
+            ChargeTime(machine, 3);
+            meter.Load();
+            for (int unit = 0; unit < 4; ++unit)
+                meter.ChargeUnit();
             meter.Save();
             meter.Save(); // a second save adds nothing
         } else {
             for (int unit = 0; unit < 25; ++unit)
+                ChargeTime(machine, 1);
+            ChargeTime(machine, 3);
+            for (int unit = 0; unit < 4; ++unit)
                 ChargeTime(machine, 1);
         }
         const ProcessorRecord& processor = machine.ProcessorTable[process.processor];

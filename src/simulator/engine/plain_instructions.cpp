@@ -341,6 +341,20 @@ private:
     int64_t limit_;
 };
 
+/// Kept out of the loop, which would lose registers to an exception's landing pad. A halt ends the loop, so
+/// then the sums take up the units that the loop's meter has not saved in them yet.
+[[gnu::noinline]] bool ExecuteCallOrReturn(Execution& ex, const Instruction& instruction,
+                                           double unsavedUnits) {
+    try {
+        return ExecuteCallOrReturn(ex, instruction);
+    } catch (...) {
+        ProcessRecord& process = ex.Process();
+        AddToSumsButTime(process, ex.machine.ProcessorTable[process.processor], RunTotal(ex.machine, process),
+                         unsavedUnits);
+        throw;
+    }
+}
+
 template <bool Distributed>
 void ExecuteObserved(Execution& ex, const Instruction& instruction) {
     Registers<true, Distributed> registers(ex, ex.tables.CodeArray.data());
@@ -395,12 +409,13 @@ template <typename Meter, bool Distributed>
         const Instruction& instruction = registers.Fetch();
         if (!registers.Execute(instruction)) [[unlikely]] {
             registers.Save();
-            meter.Save();
+            meter.SaveTime();
             // The loop goes on after a call or a return; the caller executes any other instruction.
-            if (!ExecuteCallOrReturn(ex_, instruction))
-                return true;
-            if (machine.ProgramStatus != Status::stRunning || !machine.NotedProcesses.empty())
-                return false;
+            const bool called = ExecuteCallOrReturn(ex_, instruction, meter.Unsaved());
+            if (!called || machine.ProgramStatus != Status::stRunning || !machine.NotedProcesses.empty()) {
+                meter.SaveRest();
+                return !called;
+            }
             registers.Load();
             meter.Load();
         }

@@ -57,6 +57,12 @@ public:
         total_ = runTotal_ != nullptr ? *runTotal_ : 0;
     }
 
+    /// Before a call or a return, which charge the process themselves.
+    void SaveTime() const { Save(); }
+    /// When the loop ends after one; SaveTime has put everything back.
+    void SaveRest() const {}
+    static double Unsaved() { return 0; }
+
     void Save() const {
         process_.time = time_;
         process_.runtime = runtime_;
@@ -93,8 +99,21 @@ inline bool ChargesInWholeUnits(const Machine& machine, const ProcessRecord& pro
            whole(machine.SeqTime) && whole(machine.InitOverhead) && whole(machine.ProcOverhead);
 }
 
+/// Adds whole units to every sum but the process's time.
+inline void AddToSumsButTime(ProcessRecord& process, ProcessorRecord& processor, double* runTotal,
+                             double units) {
+    process.runtime += units;
+    processor.virtime += units;
+    processor.brktime += units;
+    processor.pritme += units;
+    if (runTotal != nullptr)
+        *runTotal += units;
+}
+
 /// A TimeMeter for a turn in which ChargesInWholeUnits holds. It keeps only the process's time, which ends
-/// the turn, in a register, and adds the units that it has counted to the other sums when it saves.
+/// the turn, in a register, and adds the units that it has counted to the other sums when it saves. Calls and
+/// returns read and charge only the time, so that the other sums may wait for the end of the loop: the
+/// additions are exact, and their order does not matter.
 class WholeUnitMeter {
 public:
     WholeUnitMeter(Machine& machine, ProcessRecord& process)
@@ -107,16 +126,22 @@ public:
 
     void Load() { start_ = time_ = process_.time; }
 
-    void Save() {
-        const double units = time_ - start_;
+    void SaveTime() {
         process_.time = time_;
-        process_.runtime += units;
-        processor_.virtime += units;
-        processor_.brktime += units;
-        processor_.pritme += units;
-        if (runTotal_ != nullptr)
-            *runTotal_ += units;
+        unsaved_ += time_ - start_;
         start_ = time_;
+    }
+
+    void SaveRest() {
+        AddToSumsButTime(process_, processor_, runTotal_, unsaved_);
+        unsaved_ = 0;
+    }
+
+    double Unsaved() const { return unsaved_; }
+
+    void Save() {
+        SaveTime();
+        SaveRest();
     }
 
 private:
@@ -125,6 +150,7 @@ private:
     double* const runTotal_;
     double start_;
     double time_;
+    double unsaved_ = 0; // units in the time that the other sums lack
 };
 
 /// Charges the current process. The units may be negative.
