@@ -23,17 +23,6 @@ void JumpOverChild(Execution& ex, int32_t target) {
 
 } // namespace
 
-bool ExecuteCallOrReturn(Execution& ex, const Instruction& instruction) {
-    switch (instruction.Op) {
-        using enum Opcode;
-    case markstack: MarkStack(ex, instruction.Y); return true;
-    case call: Call(ex, instruction.Y); return true;
-    case exitproc: ExitProcedure(ex); return true;
-    case exitfunc: ExitFunction(ex); return true;
-    default: return false;
-    }
-}
-
 void ExecuteInstruction(Execution& ex, const Instruction& instruction) {
     if (ExecuteCallOrReturn(ex, instruction))
         return;

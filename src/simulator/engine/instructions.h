@@ -8,10 +8,6 @@ namespace vorlan {
 /// Executes any instruction. May throw Halt.
 void ExecuteInstruction(Execution& ex, const Instruction& instruction);
 
-/// Executes the instruction if it is a call or a return, which concern the current process only, and tells
-/// whether it was one. May throw Halt.
-bool ExecuteCallOrReturn(Execution& ex, const Instruction& instruction);
-
 // call_instructions.cpp
 void MarkStack(Execution& ex, int32_t routine);
 void Call(Execution& ex, int32_t lastParameterOffset);
@@ -20,6 +16,19 @@ void ExitFunction(Execution& ex);
 void EndVarBlock(Execution& ex);
 /// The process no longer uses the frame. The last one to leave it frees it.
 void LeaveFrame(Execution& ex, int32_t frame);
+
+/// Executes the instruction if it is a call or a return, which concern the current process only, and tells
+/// whether it was one. May throw Halt.
+inline bool ExecuteCallOrReturn(Execution& ex, const Instruction& instruction) {
+    switch (instruction.Op) {
+        using enum Opcode;
+    case markstack: MarkStack(ex, instruction.Y); return true;
+    case call: Call(ex, instruction.Y); return true;
+    case exitproc: ExitProcedure(ex); return true;
+    case exitfunc: ExitFunction(ex); return true;
+    default: return false;
+    }
+}
 
 // memory_instructions.cpp
 void LoadBlock(Execution& ex, int32_t size);
