@@ -143,6 +143,14 @@ TEST(Halt, ComesWhenAFunctionResultDoesNotFit) {
 TEST(Halt, EndsARecursionWithoutEnd) {
     CompiledProgram program(ProgramWith("again", "PROCEDURE again; BEGIN again END;"));
     EXPECT_THAT(PrintedLines(program.Perform({"run"})), ElementsAre(HaltLine("STORAGE OVERFLOW")));
+    // The halt comes in a call, and every sum has the units of the turn that it ended, as the time has.
+    const Machine& machine = *program.session.machine;
+    const ProcessRecord& main = machine.MainProcess();
+    const ProcessorRecord& processor = machine.ProcessorTable[main.processor];
+    EXPECT_GT(main.time, 0);
+    for (const double sum :
+         {main.runtime, processor.virtime, processor.brktime, processor.pritme, machine.SeqTime})
+        EXPECT_EQ(sum, main.time);
 }
 
 TEST(Halt, OfACallWithoutRoomStillBeginsASegment) {
