@@ -84,4 +84,8 @@ int main(int argc, char** argv) {
     const QApplication application(argc, argv);
     Walk(scratch / "start", *seed, *steps);
     TheJournal().PrintTally(std::cout);
+    // The walk is over: the sanitizers' search for leaks that follows has no step to time or to tell.
+    alarm(0);
+    std::signal(SIGABRT, SIG_DFL);
+    std::signal(SIGALRM, SIG_DFL);
 }
