@@ -4,6 +4,7 @@
 #include "simulator/engine/instructions.h"
 #include "simulator/machine/frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -15,10 +16,30 @@ constexpr int32_t ShiftCountMask = 31;
 /// A FOR loop keeps the address of its variable, its start and its final value on the stack.
 constexpr int32_t ForControlSize = 3;
 
+/// Pairs of plain instructions that the loop executes in one step, the commonest in the programs' executed
+/// code. They mark the first of the two in the loop's copy of the code, with numbers that no instruction has.
+constexpr Opcode LoadAddressThenValue = static_cast<Opcode>(200); // loadaddr, loadvalue
+constexpr Opcode LoadValueThenIndex = static_cast<Opcode>(201);   // loadvalue, index
+
+struct JoinedPair {
+    Opcode joined;
+    Opcode first;
+    Opcode second;
+};
+
+constexpr JoinedPair JoinedPairs[] = {
+    {LoadAddressThenValue, Opcode::loadaddr, Opcode::loadvalue},
+    {LoadValueThenIndex, Opcode::loadvalue, Opcode::index},
+};
+
 /// The process's registers, and what each plain instruction does to them. Without Observed it calls nothing,
 /// so that the compiler keeps the whole object in the processor's registers; that is why it has its own
 /// copies of the few stack operations that Execution has too. Only on a multicomputer (Distributed) does a
 /// process touch words that are not its own, so only there are the owners of the words looked at.
+// Execute's switch has cases for the joined pairs, whose numbers are not in Opcode.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wswitch"
+
 template <bool Observed, bool Distributed>
 class Registers {
 public:
@@ -43,19 +64,37 @@ public:
 
     /// False when the instruction is not a plain one. Inlined, so that the loop keeps the registers.
     [[gnu::always_inline]] bool Execute(const Instruction& instruction) {
+        return Execute(instruction, [] { return false; });
+    }
+
+    /// The same, for the loop's copy of the code, in which the first of a joined pair stands for both. The
+    /// second follows when secondFollows gives true, which it does when the turn has not ended (nor the
+    /// first halted, which ends it) and it has charged the second's unit: just as if the loop had gone round.
+    template <typename SecondFollows>
+    [[gnu::always_inline]] bool Execute(const Instruction& instruction, SecondFollows secondFollows) {
         const int32_t& x = instruction.X;
         const int32_t& y = instruction.Y;
         switch (instruction.Op) {
             using enum Opcode;
+        case LoadAddressThenValue:
+            LoadAddress(instruction);
+            if (secondFollows())
+                LoadValue(Fetch());
+            break;
+        case LoadValueThenIndex:
+            LoadValue(instruction);
+            if (secondFollows())
+                Index(Fetch());
+            break;
         case linemark: break;
         case literal: Push(y); break;
         case loadreal: PushReal(ex_.tables.RealConstants[y]); break;
-        case loadaddr: Push(Variable(x, y)); break;
-        case loadvalue: LoadValue(Variable(x, y)); break;
+        case loadaddr: LoadAddress(instruction); break;
+        case loadvalue: LoadValue(instruction); break;
         case loadindirect: LoadIndirect(Variable(x, y)); break;
         case loadforallindex: LoadForallIndex(Variable(x, y)); break;
         case deref: Deref(instruction.Flag()); break;
-        case index: Index(ex_.tables.atab[y]); break;
+        case index: Index(instruction); break;
         case updatedisplay: UpdateDisplay(x, y); break;
         case checklocal: CheckArgument(); break;
         case store: Store(instruction.Flag()); break;
@@ -156,6 +195,11 @@ private:
         if (RaiseTop())
             ReadToTop(address);
     }
+
+    // Those that are joined with others have functions of their own, so that they are written once.
+    void LoadAddress(const Instruction& instruction) { Push(Variable(instruction.X, instruction.Y)); }
+    void LoadValue(const Instruction& instruction) { LoadValue(Variable(instruction.X, instruction.Y)); }
+    void Index(const Instruction& instruction) { Index(ex_.tables.atab[instruction.Y]); }
 
     void LoadIndirect(int32_t parameter) {
         if (IsAddress(parameter))
@@ -341,6 +385,8 @@ private:
     int64_t limit_;
 };
 
+#pragma GCC diagnostic pop
+
 /// Kept out of the loop, which would lose registers to an exception's landing pad. A halt ends the loop, so
 /// then the sums take up the units that the loop's meter has not saved in them yet.
 [[gnu::noinline]] bool ExecuteCallOrReturn(Execution& ex, const Instruction& instruction,
@@ -372,6 +418,12 @@ void ExecutePlainInstruction(Execution& ex, const Instruction& instruction) {
 }
 
 PlainLoop::PlainLoop(Execution& ex) : ex_(ex), code_(ex.tables.CodeArray.begin(), ex.tables.CodeArray.end()) {
+    for (int32_t index = 0; index + 1 < ex.tables.CodeLength; ++index) {
+        for (const JoinedPair& pair : JoinedPairs) {
+            if (code_[index].Op == pair.first && code_[index + 1].Op == pair.second)
+                code_[index].Op = pair.joined;
+        }
+    }
     if (!ex.WritesReserveLinks())
         return;
     for (int32_t index = 0; index < ex.tables.CodeLength; ++index) {
@@ -384,6 +436,11 @@ PlainLoop::PlainLoop(Execution& ex) : ex_(ex), code_(ex.tables.CodeArray.begin()
 
 void PlainLoop::HandOverAt(int32_t codeIndex) {
     code_[codeIndex].Op = Opcode::halt; // any that is not plain will do: the caller executes the real one
+    // Nor go on into it from the one before.
+    if (codeIndex > 0 && std::ranges::any_of(JoinedPairs, [&](const JoinedPair& pair) {
+            return code_[codeIndex - 1].Op == pair.joined;
+        }))
+        code_[codeIndex - 1].Op = ex_.tables.CodeArray[codeIndex - 1].Op;
 }
 
 bool PlainLoop::Run(double clockStop) {
@@ -404,10 +461,17 @@ template <typename Meter, bool Distributed>
     Registers<false, Distributed> registers(ex_, code_.data());
     registers.TurnEnd = machine.Uninterruptible ? Never : machine.Clock;
 
+    const auto secondFollows = [&] {
+        if (meter.Time() >= registers.TurnEnd)
+            return false;
+        meter.ChargeUnit();
+        return true;
+    };
+
     while (true) {
         meter.ChargeUnit();
         const Instruction& instruction = registers.Fetch();
-        if (!registers.Execute(instruction)) [[unlikely]] {
+        if (!registers.Execute(instruction, secondFollows)) [[unlikely]] {
             registers.Save();
             meter.SaveTime();
             // The loop goes on after a call or a return; the caller executes any other instruction.
