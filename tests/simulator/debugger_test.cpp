@@ -46,6 +46,19 @@ TEST(Breakpoint, StopsEachTimeItsLineIsReached) {
     EXPECT_THAT(program.Perform({"continue"}), ElementsAre("6", "", CountingStatistics));
 }
 
+// The plain loop executes some pairs of instructions in one step; here a line begins with the second of one.
+TEST(Breakpoint, StopsInsideAnAssignmentThatSpansLines) {
+    CompiledProgram program(R"(PROGRAM split; VAR a, b: INTEGER;
+        BEGIN
+          b := 4;
+          a :=
+            b + 1;
+          WRITELN(a)
+        END.)");
+    EXPECT_THAT(PrintedLines(program.Perform({"break=5", "run"})),
+                ElementsAre("Break At 5", "  In Procedure SPLIT     ", "Process Number  0"));
+}
+
 TEST(Breakpoint, InAVarBlockNamesTheRoutineAroundIt) {
     CompiledProgram program(Crowd);
     EXPECT_THAT(PrintedLines(program.Perform({"break=10", "run"})),
