@@ -192,13 +192,7 @@ bool Scheduler::CanGoOn(const ProcessRecord& process) const {
 }
 
 bool Scheduler::AnythingCanGoOn() {
-    // The answer is mostly yes, and for the same reason as the last time.
-    if (lastAbleToGoOn_ != nullptr && CanGoOn(*lastAbleToGoOn_))
-        return true;
-    const auto able = std::find_if(machine_.ProcessRing.begin(), machine_.ProcessRing.end(),
-                                   [this](const ProcessRecord& process) { return CanGoOn(process); });
-    lastAbleToGoOn_ = able == machine_.ProcessRing.end() ? nullptr : &*able;
-    return lastAbleToGoOn_ != nullptr;
+    return AnyInRing(&Scheduler::CanGoOn, lastAbleToGoOn_);
 }
 
 // Whether any process can still do more than spin on a held lock: only such a one can free a lock or wake
@@ -214,12 +208,18 @@ bool Scheduler::CanChange(const ProcessRecord& process) const {
 }
 
 bool Scheduler::AnythingCanChange() {
-    if (lastAbleToChange_ != nullptr && CanChange(*lastAbleToChange_))
+    return AnyInRing(&Scheduler::CanChange, lastAbleToChange_);
+}
+
+// The answer is mostly yes, and for the same reason as the last time, so the process that passed last is
+// tried first.
+bool Scheduler::AnyInRing(ProcessTest test, const ProcessRecord*& lastPassed) const {
+    if (lastPassed != nullptr && (this->*test)(*lastPassed))
         return true;
-    const auto able = std::find_if(machine_.ProcessRing.begin(), machine_.ProcessRing.end(),
-                                   [this](const ProcessRecord& process) { return CanChange(process); });
-    lastAbleToChange_ = able == machine_.ProcessRing.end() ? nullptr : &*able;
-    return lastAbleToChange_ != nullptr;
+    const auto passing = std::find_if(machine_.ProcessRing.begin(), machine_.ProcessRing.end(),
+                                      [&](const ProcessRecord& process) { return (this->*test)(process); });
+    lastPassed = passing == machine_.ProcessRing.end() ? nullptr : &*passing;
+    return lastPassed != nullptr;
 }
 
 } // namespace vorlan

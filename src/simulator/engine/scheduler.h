@@ -56,6 +56,9 @@ private:
     bool AnythingCanGoOn();
     bool CanChange(const ProcessRecord& process) const;
     bool AnythingCanChange();
+    using ProcessTest = bool (Scheduler::*)(const ProcessRecord&) const;
+    /// Whether any process of the ring passes the test; lastPassed keeps the one that passed.
+    bool AnyInRing(ProcessTest test, const ProcessRecord*& lastPassed) const;
 
     const ProgramTables& tables_;
     const SimulationParameters& parameters_;
