@@ -43,7 +43,10 @@ TEST_P(Program, GivesItsTranscript) {
     const Lines expected = WithoutBlanks(LinesOf(file(".out")));
     const Steps steps = exists(file(".steps")) ? LinesOf(file(".steps")) : Steps{"run"};
 
-    const Lines transcript = CompiledProgram(ReadFile(file(".vln"))).Perform(steps);
+    CompiledProgram program(ReadFile(file(".vln")));
+    if (exists(file(".in")))
+        std::filesystem::copy_file(file(".in"), program / (GetParam() + ".in"));
+    const Lines transcript = program.Perform(steps);
 
     const bool boxesCount = PrintedLines(expected) != expected;
     EXPECT_EQ(WithoutBlanks(boxesCount ? transcript : PrintedLines(transcript)), expected);
