@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vorlan {
 namespace {
 
@@ -71,13 +73,17 @@ private:
             return;
         label->setWordWrap(false);
         layout()->activate();
+        const QRect room = screen()->availableGeometry();
         const int width = layout()->totalMinimumSize().width();
-        if (width > screen()->availableGeometry().width() - RoomForFrame) {
+        if (width > room.width() - RoomForFrame) {
             label->setWordWrap(true);
             return;
         }
         fitted_ = true;
+        // The box keeps its middle where it was placed, and stays on the screen.
+        const int left = std::clamp(x() - (width - this->width()) / 2, room.left(), room.right() - width);
         setFixedSize(width, layout()->totalMinimumSize().height());
+        move(left, y());
     }
 
     bool fitted_ = false;
