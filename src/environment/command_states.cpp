@@ -72,6 +72,7 @@ Column ColumnOf(MenuState state, Command lastCommand) {
 } // namespace
 
 void MainMenu::SetMenuState(MenuState state) {
+    runReturned_ = state == MenuState::msRunReturned;
     const Column column = ColumnOf(state, session_.command.CommandCode);
     for (const Row& row : CommandStates(*this, session_)) {
         const Setting setting = row.settings[column];

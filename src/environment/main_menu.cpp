@@ -59,6 +59,12 @@ MainMenu::MainMenu(const Session& session, QMainWindow& window) : session_(sessi
     AddChartsMenu();
     AddHelpMenu();
     AddEditButtonCommands();
+    // While a run has returned, the chart of memory accesses is offered exactly while they are recorded,
+    // also when the user ticks the parameter at a break.
+    connect(mcMemAccessParam, &QAction::toggled, this, [this](bool marked) {
+        if (runReturned_)
+            Switch(mcMemAccess, marked);
+    });
 }
 
 void MainMenu::On(QAction* item, const std::function<void()>& handler) {

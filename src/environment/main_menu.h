@@ -72,6 +72,8 @@ private:
     const Session& session_;
     QMainWindow& window_;
     QSet<const QAction*> switchedOff_;
+    /// The last state applied was msRunReturned.
+    bool runReturned_ = false;
 };
 
 } // namespace vorlan

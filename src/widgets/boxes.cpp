@@ -7,7 +7,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vorlan {
 namespace {
@@ -41,10 +44,55 @@ QString FittedText(QString text) {
     return kept.size() < text.size() ? kept + "..." : text;
 }
 
+/// A box as wide as its longest line, where the screen has room for it. The toolkit's own box wraps a line
+/// at half the screen's width, which at a large scale breaks even a short message in two.
+class FittedBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* event) override {
+        // The toolkit would narrow the box again at every new layout.
+        if (fitted_ && event->type() == QEvent::LayoutRequest)
+            return QDialog::event(event); // NOLINT(bugprone-parent-virtual-call)
+        return QMessageBox::event(event);
+    }
+
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        FitToLongestLine();
+    }
+
+private:
+    /// A text with a line wider than the screen is left as the toolkit wraps it.
+    void FitToLongestLine() {
+        constexpr int RoomForFrame = 16;
+        auto* label = findChild<QLabel*>("qt_msgbox_label");
+        const bool wrapped = label && label->wordWrap();
+        if (!wrapped)
+            return;
+        label->setWordWrap(false);
+        layout()->activate();
+        const QRect room = screen()->availableGeometry();
+        const int width = layout()->totalMinimumSize().width();
+        if (width > room.width() - RoomForFrame) {
+            label->setWordWrap(true);
+            return;
+        }
+        fitted_ = true;
+        // The box keeps its middle where it was placed, and stays on the screen.
+        const int left = std::clamp(x() - (width - this->width()) / 2, room.left(), room.right() - width);
+        setFixedSize(width, layout()->totalMinimumSize().height());
+        move(left, y());
+    }
+
+    bool fitted_ = false;
+};
+
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
            QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
     const NormalCursor cursor;
-    QMessageBox box(icon, caption, {}, buttons, parent);
+    FittedBox box(icon, caption, {}, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setText(FittedText(text));
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);

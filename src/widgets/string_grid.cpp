@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -15,6 +16,18 @@ namespace {
 
 constexpr int DefaultRowHeight = 20;
 constexpr int TextMargin = 3;
+
+/// Every cell below the header is drawn black on white: neither the current cell nor a chosen one stands out.
+class PlainCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+    }
+};
 
 } // namespace
 
@@ -63,7 +76,8 @@ StringGrid::StringGrid(const char* objectName, QWidget* parent)
     : QTableView(parent), model_(new Model(this)) {
     setObjectName(objectName);
     setModel(model_);
-    setSelectionMode(SingleSelection);
+    setSelectionMode(NoSelection);
+    setItemDelegate(new PlainCells(this));
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);
     setWordWrap(false);

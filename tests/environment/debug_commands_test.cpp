@@ -128,6 +128,31 @@ TEST_F(DebugMenu, OkDispatchesTheCodeInForceButNeverSetsAnUnmarkedBreakpoint) {
     EXPECT_THAT(TakeOutput(), testing::AllOf(Contains("17"), testing::Not(Contains("18"))));
 }
 
+TEST_F(DebugMenu, OkAfterAnotherCommandNeitherDispatchesAWatchNorReadsAHiddenField) {
+    // The channel writes of a continue leave behind the code by which they record their watches.
+    StopAtFirstCall();
+    Choose("mcStep");
+    Choose("mcContinue");
+    ASSERT_EQ(session.command.CommandCode, Command::cmdWatchValue);
+    TakeOutput();
+    Enter(ValueDialog, {"1"});
+    EXPECT_THAT(TakeOutput(), IsEmpty());
+    EXPECT_THAT(boxes.Take(), IsEmpty());
+    EXPECT_FALSE(IsShowing(ValueDialog));
+
+    // The text boxes of the memory range stand over the lists that the channel range has filled.
+    Choose("mcReset");
+    Choose("mcCChannel");
+    Click(Window("Chart4Fm"), "ChannelRange1");
+    Escape(RangeDialog);
+    Choose("mcCompile");
+    Choose("mcMemAccessParam");
+    Choose("mcReset");
+    Enter(RangeDialog, {"8", "1007"});
+    EXPECT_THAT(boxes.Take(), IsEmpty());
+    EXPECT_FALSE(IsShowing(RangeDialog));
+}
+
 TEST_F(DebugMenu, AnswersThatComeAfterTheRunHasGoneDoNothing) {
     const std::vector<std::function<void()>> sequels = {
         [] {},

@@ -2,11 +2,19 @@
 #include "platform/input_file.h"
 
 #include <QMenu>
+#include <QMenuBar>
 
 namespace vorlan::test {
 namespace {
 
 using DiagnosticsMenu = DialogTest;
+
+TEST_F(DiagnosticsMenu, TheDumpsOpenClearOfTheMainMenu) {
+    auto& dumps = dynamic_cast<ToolWindow&>(Window("DumpFm"));
+    dumps.Present();
+    const QRect menus(window.menuBar()->mapToGlobal(QPoint()), window.menuBar()->size());
+    EXPECT_FALSE(dumps.frameGeometry().intersects(menus));
+}
 
 #ifdef VORLAN_DIAGNOSTICS
 

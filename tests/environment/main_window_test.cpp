@@ -163,10 +163,17 @@ TEST_F(MainWindow, HelpStartsTheViewerWhenThereIsOne) {
 
     WriteFile(folder / "xchm", "#!/bin/sh\necho \"$@\" >\"$0.arguments\"\n");
     fs::permissions(folder / "xchm", fs::perms::owner_all);
+    const fs::path helpFile = folder / "VorlanHelp.chm";
+    Press("F1");
+    EXPECT_THAT(boxes.Take(),
+                ElementsAre(Box{BoxLook::Error, "The help file " + helpFile.string() + " was not found."}));
+    EXPECT_FALSE(fs::exists(folder / "xchm.arguments"));
+
+    WriteFile(helpFile, "");
     Press("F1");
     const fs::path told = folder / "xchm.arguments";
     ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(told) && !fs::is_empty(told); }, 60'000));
-    EXPECT_EQ(ReadFile(told), (folder / "VorlanHelp.chm").string() + "\n");
+    EXPECT_EQ(ReadFile(told), helpFile.string() + "\n");
 }
 
 TEST_F(MainWindow, TheAboutBoxShowsItsPictureUntilOk) {

@@ -250,6 +250,26 @@ TEST_F(ParametersMenu, OnlyAnAcceptedMemoryRangeIsRecorded) {
     EXPECT_TRUE(IsMarked("mcMemAccessParam"));
 }
 
+TEST_F(ParametersMenu, TheChartOfMemoryAccessesIsOfferedWhileTheyAreRecorded) {
+    Compile(SquaresProgram);
+    ClickLine(15);
+    Choose("mcRun");
+    EXPECT_FALSE(IsOn("mcMemAccess"));
+    ChooseWith("mcMemAccessParam", RangeDialog, {"8", "20"});
+    EXPECT_TRUE(IsOn("mcMemAccess"));
+    Choose("mcMemAccessParam");
+    EXPECT_FALSE(IsOn("mcMemAccess"));
+    Choose("mcMemAccessParam");
+    Escape(RangeDialog);
+    EXPECT_FALSE(IsOn("mcMemAccess"));
+
+    // After Program Reset the item keeps what the run gave it, while the mark goes.
+    ChooseWith("mcMemAccessParam", RangeDialog, {"8", "20"});
+    Choose("mcReset");
+    EXPECT_FALSE(IsMarked("mcMemAccessParam"));
+    EXPECT_TRUE(IsOn("mcMemAccess"));
+}
+
 TEST_F(ParametersMenu, NoMarkOutlastsItsProgram) {
     Compile(SquaresProgram);
     ChooseWith("mcProfileParam", ValueDialog, {"10"});

@@ -4,6 +4,8 @@
 #include "platform/output_file.h"
 #include "widgets/rich_text.h"
 
+#include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 
 namespace vorlan::test {
@@ -209,6 +211,11 @@ TEST_F(RunCommandsTest, SavesAndPrintsTheFormsText) {
     Choose("mcSaveAsOut");
     EXPECT_THAT(boxes.TakeTexts(), ElementsAre(HasSubstr("out.TXT.txt already exists.")));
     EXPECT_EQ(ReadFile(folder / "out.TXT.txt"), WriteRichText(u"one\ntwo\n"));
+    dialogs.Queue([](QDialog& dialog) {
+        EXPECT_EQ(Child<QLineEdit>(dialog, "fileNameEdit").text(), "out.TXT.txt");
+        dialog.reject();
+    });
+    Choose("mcSaveAsOut");
 
     dialogs.QueuePdf(folder / "out.pdf", "Program Output");
     Choose("mcPrintLog");

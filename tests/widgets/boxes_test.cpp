@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 #include <gmock/gmock.h>
@@ -48,6 +49,27 @@ TEST(Boxes, AHugeTextInMidRunIsPlainAndCutAndHasTheNormalCursor) {
     ShowError(nullptr, QString("<b>\r").repeated(10000));
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QApplication::restoreOverrideCursor();
+}
+
+TEST(Boxes, AreAsWideAsTheirLongestLineUpToTheScreensWidth) {
+    const int screenWidth = QApplication::primaryScreen()->availableGeometry().width();
+    QString line = "*** HALT AT 5 IN PROCESS 0 BECAUSE OF DIVISION BY 0";
+    while (QFontMetrics(QApplication::font()).horizontalAdvance(line) < screenWidth * 2 / 3)
+        line += " 0";
+    // For each text the number of lines that it takes, or 0 where it is too wide and must wrap.
+    const std::pair<QString, int> cases[] = {{line, 1}, {"Statistics\r" + line, 2}, {line + ' ' + line, 0}};
+    for (const auto& [text, lines] : cases) {
+        QTimer::singleShot(0, [screenWidth, lines] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+            EXPECT_LE(box->frameGeometry().width(), screenWidth);
+            if (lines > 0) {
+                EXPECT_LT(label->height(), (lines + 1) * label->fontMetrics().lineSpacing()) << lines;
+            }
+            box->close();
+        });
+        ShowError(nullptr, text);
+    }
 }
 
 TEST(Boxes, APromptOfOneLongWordIsWrapped) {

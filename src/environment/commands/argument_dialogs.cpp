@@ -24,10 +24,13 @@ constexpr int64_t MaxMemorySpan = 1000;
 
 bool MayDispatchFromDialog(const CommandBlock& command) {
     switch (command.CommandCode) {
-    // These are only one half of Program Reset, and of the click that marks a line in the editor.
+    // These are only one half of Program Reset, and of the click that marks a line in the editor. The
+    // last is left behind by a run that wrote on a channel: it records a watch, and is no command of the
+    // user's.
     case cmdTerminate:
     case cmdAddBreak:
-    case cmdClearBreak: return false;
+    case cmdClearBreak:
+    case cmdWatchValue: return false;
     // The OK of another dialog can come before the profile has been given its step.
     case cmdProfile: return command.CommandArg >= MinProfileStep;
     default: return true;
@@ -125,7 +128,7 @@ void ArgumentDialogs::RangeOkClick() {
         AcceptMemoryRange();
         return;
     }
-    command_.SetRange(ListedRange());
+    command_.SetRange(ShownRange());
     rangeDialog_.close();
     SettleMemoryMark();
     DispatchCodeInForce();
@@ -143,7 +146,7 @@ void ArgumentDialogs::AcceptMemoryRange() {
         rangeDialog_.close();
         return;
     }
-    const Range range = rangeDialog_.TypedNumbers();
+    const Range range = rangeDialog_.ShownNumbers();
     command_.SetRange(range);
     if (std::abs(int64_t{range.to} - range.from) > MaxMemorySpan)
         throw Error("Maximum of 1.000 Memory Locations displayed simultaenously in Chart");
@@ -153,16 +156,20 @@ void ArgumentDialogs::AcceptMemoryRange() {
     session_.recorder.AcceptMemoryRange({range.from, range.to});
 }
 
-Range ArgumentDialogs::ListedRange() const {
+Range ArgumentDialogs::ShownRange() const {
     switch (command_.CommandCode) {
-    case cmdChannelChart: return rangeDialog_.ListedPositions();
+    case cmdChannelChart:
+        if (rangeDialog_.ShowsLists())
+            return rangeDialog_.ListedPositions();
+        break;
     case cmdUtilization:
     case cmdOverallUtilization: {
-        const Range range = rangeDialog_.ListedNumbers();
+        const Range range = rangeDialog_.ShownNumbers();
         return {std::max(range.from, 0), std::min(range.to, MaxProcessors - 1)};
     }
-    default: return rangeDialog_.ListedNumbers();
+    default: break;
     }
+    return rangeDialog_.ShownNumbers();
 }
 
 void ArgumentDialogs::DispatchCodeInForce() {

@@ -39,7 +39,7 @@ private:
     void RangeOkClick();
     void RangeCancelClick();
     void AcceptMemoryRange();
-    Range ListedRange() const;
+    Range ShownRange() const;
     void DispatchCodeInForce();
 
     void SettleProfileMark();

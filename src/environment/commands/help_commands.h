@@ -1,4 +1,4 @@
-// The commands of the Help menu: the help file and the about box.
+// The commands of the Help menu: the help file, shown in one viewer at a time, and the about box.
 #pragma once
 
 #include <filesystem>

@@ -75,8 +75,12 @@ void OutputCommands::mcSaveAsOutClick() {
     const auto withExtension = [](const QString& name, const FileType& type) {
         return name.endsWith(type.extension) ? name : name + type.extension;
     };
-    if (const auto path = chooser_.AskFileToSave("SaveDialog2", {{"Text Files", ".txt"}}, withExtension))
-        SaveSafely(*path, WriteRichText(text));
+    const auto path =
+        chooser_.AskFileToSave("SaveDialog2", {{"Text Files", ".txt"}}, withExtension, savedPath_);
+    if (!path)
+        return;
+    savedPath_ = *path;
+    SaveSafely(*path, WriteRichText(text));
 }
 
 void OutputCommands::mcPrintLogClick() {

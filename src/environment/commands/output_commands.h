@@ -1,6 +1,8 @@
 // The commands about the output form's text: the three textual results, saving and printing.
 #pragma once
 
+#include <QString>
+
 #include <filesystem>
 
 namespace vorlan {
@@ -30,6 +32,8 @@ private:
     TVorlan& window_;
     TResult& form_;
     FileChooser& chooser_;
+    /// The dialog proposes the name that the text was last saved under.
+    QString savedPath_;
 };
 
 } // namespace vorlan

@@ -21,8 +21,8 @@ QPlainTextEdit* MakeText(const char* objectName) {
 } // namespace
 
 TDumpFm::TDumpFm(QWidget* mainWindow)
-    : ToolWindow(mainWindow, "DumpFm", "Diagnostics"), generalText_(MakeText("RichEdit4")),
-      processorText_(MakeText("RichEdit5")) {
+    : ToolWindow(mainWindow, "DumpFm", "Diagnostics", {.placement = Placement::cascaded}),
+      generalText_(MakeText("RichEdit4")), processorText_(MakeText("RichEdit5")) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(generalText_);
     layout->addWidget(processorText_);

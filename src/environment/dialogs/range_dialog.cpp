@@ -70,16 +70,14 @@ bool TRangeFm::ShowsLists() const {
     return !from_.list->isHidden();
 }
 
-Range TRangeFm::ListedNumbers() const {
-    return NumbersIn(from_.list->currentText(), to_.list->currentText());
+Range TRangeFm::ShownNumbers() const {
+    if (ShowsLists())
+        return NumbersIn(from_.list->currentText(), to_.list->currentText());
+    return NumbersIn(from_.edit->text(), to_.edit->text());
 }
 
 Range TRangeFm::ListedPositions() const {
     return {PositionIn(*from_.list), PositionIn(*to_.list)};
-}
-
-Range TRangeFm::TypedNumbers() const {
-    return NumbersIn(from_.edit->text(), to_.edit->text());
 }
 
 void TRangeFm::Ask(const QString& caption, const QString& rangeName, bool showLists) {

@@ -24,10 +24,11 @@ public:
     bool ShowsLists() const;
 
     // Each raises Error for input that it cannot take.
-    Range ListedNumbers() const;
+    /// Read from the lists or from the text boxes, whichever are in view: the others may hold what an
+    /// earlier command left in them.
+    Range ShownNumbers() const;
     /// The positions of the two items, from 1. An item may also be given by typing its position.
     Range ListedPositions() const;
-    Range TypedNumbers() const;
 
 private:
     struct Bound {
