@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Presses F1 in the built program, on a screen of its own with a window manager: without the help file a box
-# says where it was looked for, and with it one viewer is started however often F1 is pressed while it runs.
+# says where it was looked for, and with it one viewer is started however often F1 is pressed while it runs,
+# which stays open after the program has ended.
 # A stand-in viewer first on the PATH records each start. It waits for conditions, never for a fixed time.
 # Usage: help_viewer.sh PROGRAM
 set -euo pipefail
@@ -97,3 +98,8 @@ await has_started 2
 press_in "$main" alt+x
 await has_ended "$vorlan"
 wait "$vorlan"
+# The viewer is the desktop's: it stays open after the program has ended.
+if has_ended "$(tail -n 1 viewer-starts)"; then
+    echo "The viewer ended with the program." >&2
+    exit 1
+fi
