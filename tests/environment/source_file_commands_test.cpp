@@ -3,6 +3,7 @@
 #include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "support/storage_faults.h"
+#include "widgets/rich_text.h"
 #include "widgets/text_conversion.h"
 
 namespace vorlan::test {
@@ -123,6 +124,44 @@ TEST_F(SourceFiles, NewAndOpenDropTheTextOnlyWhenToldTo) {
     EXPECT_EQ(ReadFile(file), "precious\r\n");
     EXPECT_EQ(editor.Text(), "");
     EXPECT_EQ(window.windowTitle(), "Vorlan - Untitled");
+}
+
+TEST_F(SourceFiles, ASaveThatReplacesTheEditorsFileLeavesTheTextChanged) {
+    const fs::path program = folder / "prog.txt";
+    WriteFile(program, HelloProgram);
+    fs::create_directory(folder / "sub");
+    fs::create_symlink(program, folder / "link.txt");
+    fs::create_hard_link(program, folder / "copy.txt");
+    dialogs.QueueFile(program);
+    Choose("mcOpen");
+    for (const char* command : {"mcCompile", "mcRun"})
+        Choose(command);
+    boxes.Take();
+
+    // A save replaces the file of a hard link by a new one, and the editor's file stays as it was.
+    const std::pair<const char*, bool> cases[] = {
+        {"sub/../prog", true}, {"link", true}, {"copy", false}, {"other", false}};
+    for (const auto& [name, replaced] : cases) {
+        SCOPED_TRACE(name);
+        editor.document()->setModified(false);
+        dialogs.QueueFile(folder / name);
+        if (name != std::string_view("other"))
+            boxes.QueueAnswer(Answer::Yes);
+        Choose("mcSaveAsOut");
+        EXPECT_EQ(IsRichText(ReadFile(program)), replaced);
+        EXPECT_EQ(Modified(), replaced);
+        WriteFile(program, HelloProgram);
+    }
+
+    editor.document()->setModified(false);
+    dialogs.QueuePdf(folder / "link.txt", "prog.txt");
+    Choose("mcPrintSource");
+    EXPECT_TRUE(Modified());
+    Choose("mcReset");
+    boxes.QueueAnswer(Answer::Cancel);
+    Choose("mcNew");
+    EXPECT_THAT(boxes.TakeTexts(), testing::Contains("The text has changed. Save changes?"));
+    EXPECT_EQ(editor.Text(), HelloProgram);
 }
 
 TEST_F(SourceFiles, ASaveThatFailsPartWayLosesNothing) {
