@@ -6,12 +6,15 @@
 #include "widgets/rich_text.h"
 #include "widgets/text_conversion.h"
 
+#include <optional>
+
 namespace vorlan::test {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class SourceFiles : public ApplicationTest {
 protected:
@@ -175,6 +178,31 @@ TEST_F(SourceFiles, ASaveThatFailsPartWayLosesNothing) {
     EXPECT_THAT(boxes.TakeTexts(), ElementsAre("The text has changed. Save changes?", "Disk full"));
     EXPECT_EQ(ReadFile(file), "old\r\n");
     EXPECT_EQ(editor.Text().size(), 100);
+    EXPECT_TRUE(Modified());
+}
+
+TEST_F(SourceFiles, AFileInAReadOnlyFolderIsWrittenInPlace) {
+    const auto saveInReadOnlyFolder = [&](std::optional<rlim_t> fileSize) {
+        const ReadOnlyFolder readOnly(folder.Path());
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+        std::optional<FullDisk> fullDisk;
+        if (fileSize)
+            fullDisk.emplace(*fileSize);
+        Choose("mcSave");
+    };
+    Open("old\r\n");
+    Write("new");
+    saveInReadOnlyFolder(std::nullopt);
+    EXPECT_THAT(boxes.Take(), IsEmpty());
+    EXPECT_EQ(ReadFile(file), "new\r\n");
+    EXPECT_FALSE(Modified());
+
+    Write(QString(100, 'x'));
+    saveInReadOnlyFolder(10);
+    EXPECT_THAT(
+        boxes.TakeTexts(),
+        ElementsAre("Disk full\nThe file could be written only in part, and its earlier content is lost."));
+    EXPECT_EQ(ReadFile(file), std::string(10, 'x'));
     EXPECT_TRUE(Modified());
 }
 
