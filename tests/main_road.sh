@@ -88,3 +88,7 @@ if [[ -e temp ]]; then
     echo "The temporary folder is still there, with: $(ls temp)" >&2
     exit 1
 fi
+if [[ -n $(find . -name QtProject.conf) ]]; then
+    echo "A file dialog has written a settings file." >&2
+    exit 1
+fi

@@ -13,7 +13,7 @@ Application::Application(const std::filesystem::path& startDir)
     : session_(startDir / "temp" / ""), window_(session_), form_(&window_), views_(session_, &window_),
       host_(window_, form_, views_), dispatcher_(session_, host_.AsHost()),
       chooser_(&window_, PathText(startDir)), sourceCommands_(session_, window_, form_, chooser_),
-      outputCommands_(session_.files.TempDir, window_, form_, chooser_),
+      outputCommands_(session_.files.TempDir, window_, form_, chooser_, sourceCommands_),
       runCommands_(
           {session_, dispatcher_, window_, form_, views_, chooser_, sourceCommands_, outputCommands_}),
       arguments_(session_, dispatcher_, window_.Menu(), &window_),

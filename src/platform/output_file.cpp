@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vorlan {
@@ -14,6 +15,45 @@ namespace {
 void RaiseIfFailed(int code) {
     if (code != 0)
         throw FileError::FromErrno(code);
+}
+
+// Without O_NONBLOCK, opening a named pipe would wait for a reader for ever.
+constexpr int WritingFlags = O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
+constexpr mode_t ReadAndWriteForAll = 0666;
+
+bool IsRegular(int descriptor, struct stat& status) {
+    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+int CreateInPlaceOfLink(const std::filesystem::path& path) {
+    RaiseIfFailed(unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno);
+    const int descriptor = open(path.c_str(), O_CREAT | O_EXCL | WritingFlags, ReadAndWriteForAll);
+    RaiseIfFailed(descriptor >= 0 ? 0 : errno);
+    return descriptor;
+}
+
+/// Opens the file that has this name and no other. A link, symbolic or hard, is replaced by a new empty file
+/// and never written through, so whoever may write into the folder cannot make this program write elsewhere.
+int OpenOwnName(const std::filesystem::path& path, int flags) {
+    // The file is emptied only once it is known to be this name's alone.
+    const int descriptor = open(path.c_str(), (flags & ~O_TRUNC) | WritingFlags, ReadAndWriteForAll);
+    if (descriptor < 0) {
+        RaiseIfFailed(errno == ELOOP ? 0 : errno);
+        return CreateInPlaceOfLink(path);
+    }
+    struct stat status {};
+    if (!IsRegular(descriptor, status))
+        return descriptor;
+    if (status.st_nlink > 1) {
+        close(descriptor);
+        return CreateInPlaceOfLink(path);
+    }
+    if ((flags & O_TRUNC) != 0 && ftruncate(descriptor, 0) != 0) {
+        const int failure = errno;
+        close(descriptor);
+        RaiseIfFailed(failure);
+    }
+    return descriptor;
 }
 
 } // namespace
@@ -31,11 +71,8 @@ void OutputFile::Append(const std::filesystem::path& path) {
 }
 
 void OutputFile::Open(const std::filesystem::path& path, int flags) {
-    constexpr mode_t ReadAndWriteForAll = 0666;
     Release();
-    // Without O_NONBLOCK, opening a named pipe would wait for a reader for ever.
-    descriptor_ = open(path.c_str(), flags | O_WRONLY | O_CLOEXEC | O_NONBLOCK, ReadAndWriteForAll);
-    RaiseIfFailed(IsOpen() ? 0 : errno);
+    descriptor_ = OpenOwnName(path, flags);
 }
 
 void OutputFile::WriteInt(int64_t value) {

@@ -1,4 +1,7 @@
 // Buffered writing of text and record files. Every failure raises FileError.
+//
+// A file is written only under its own name: a link, symbolic or hard, in its place is replaced by a new
+// file. The files written here are those of the temporary folder, into which others may be able to write.
 #pragma once
 
 #include <cstdint>

@@ -19,7 +19,7 @@ class ChannelWatch;
 
 struct Session {
     explicit Session(const std::filesystem::path& tempDir)
-        : files(tempDir), charts(tempDir), recorder(charts) {}
+        : charts(tempDir), files(tempDir, charts), recorder(charts) {}
 
     /// After a clean compile: restores the defaults and forgets the last program's run and its chart files.
     void PrepareInterpreter();
@@ -35,6 +35,8 @@ struct Session {
     /// There is a run, and it can be continued.
     bool IsAtBreak() const { return machine && machine->ProgramStatus == Status::stBreak; }
 
+    /// Before the work files, which note in it what they write.
+    ChartFiles charts;
     WorkFiles files;
     ProgramTables tables;
     /// The tables hold a clean compile. Set by PrepareInterpreter, cleared by Program Reset and by a compile.
@@ -42,7 +44,6 @@ struct Session {
     SimulationParameters parameters;
     DebuggerState debugger;
     CommandBlock command;
-    ChartFiles charts;
     ChartRecorder recorder;
     /// The machine of the current run: null before Run and after Program Reset.
     std::unique_ptr<Machine> machine;

@@ -6,12 +6,16 @@
 
 namespace vorlan {
 
+namespace fs = std::filesystem;
+
 void WorkFiles::CreateTempDir() const {
     EnsureFolder(TempDir);
 }
 
 void WorkFiles::OpenTemporaryFiles() {
     CreateTempDir();
+    for (const std::string_view name : {SrcFileName, ErrorFileName, GraphFileName, OutFileName, ResFileName})
+        written_.NoteWritten(name);
     for (const std::string_view name : {SrcFileName, ErrorFileName, OutFileName})
         WriteFile(TempDir / name, {});
     GraphFile.Create(TempDir / GraphFileName);
@@ -35,15 +39,21 @@ void WorkFiles::DeleteTemporaryFiles() {
     } catch (const FileError&) {
         // What could not be written was about to be deleted.
     }
+    const fs::path folder = TempDir.has_filename() ? TempDir : TempDir.parent_path();
     std::error_code ignored;
+    const bool folderIsLink = fs::is_symlink(fs::symlink_status(folder, ignored));
+    const auto remove = [&](std::string_view name) {
+        if (!folderIsLink || written_.HasWritten(name))
+            fs::remove(folder / name, ignored);
+    };
     for (const std::string_view name : {SrcFileName, ErrorFileName, GraphFileName, OutFileName, ResFileName,
                                         TreeFileName, TabFileName, AtabFileName, BtabFileName, CtabFileName})
-        std::filesystem::remove(TempDir / name, ignored);
+        remove(name);
     for (const std::string_view name : ChartFileNames)
-        std::filesystem::remove(TempDir / name, ignored);
+        remove(name);
     // A file or a link of the folder's name is the user's own, and so is a folder that still holds anything.
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(TempDir, ignored)))
-        std::filesystem::remove(TempDir, ignored);
+    if (fs::is_directory(fs::symlink_status(folder, ignored)))
+        fs::remove(folder, ignored);
 }
 
 void WorkFiles::LoadInputFile(const std::filesystem::path& path) {

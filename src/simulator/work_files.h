@@ -3,6 +3,7 @@
 
 #include "platform/input_file.h"
 #include "platform/output_file.h"
+#include "simulator/charts/chart_files.h"
 
 #include <filesystem>
 #include <optional>
@@ -24,14 +25,17 @@ inline constexpr std::string_view BtabFileName = "btabfile.tmp";
 inline constexpr std::string_view CtabFileName = "ctabfile.tmp";
 
 struct WorkFiles {
-    explicit WorkFiles(std::filesystem::path tempDir) : TempDir(std::move(tempDir)) {}
+    /// What is written here is noted in the chart files' record of the folder.
+    WorkFiles(std::filesystem::path tempDir, const ChartFiles& written)
+        : TempDir(std::move(tempDir)), written_(written) {}
 
     /// Creates the folder when it is missing. Raises Error, "Cannot create " and the folder.
     void CreateTempDir() const;
     /// Creates the five text files anew and empty, and the folder too if it has gone.
     void OpenTemporaryFiles();
     void CloseTemporaryFiles();
-    /// Removes the text files, the dumps, the chart data files and the folder, passing over failures.
+    /// Removes the text files, the dumps, the chart data files and the folder, passing over failures. In a
+    /// folder that is a link, which may lead anywhere, it removes only the files that this program wrote.
     void DeleteTemporaryFiles();
 
     /// When the file cannot be opened, it raises and no input file is loaded.
@@ -46,6 +50,9 @@ struct WorkFiles {
     /// Holds a file while one is loaded; READ then takes its values from it.
     std::optional<InputFile> InFile;
     std::filesystem::path InputFileName;
+
+private:
+    const ChartFiles& written_;
 };
 
 } // namespace vorlan

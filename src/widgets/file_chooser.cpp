@@ -3,6 +3,7 @@
 #include "widgets/boxes.h"
 
 #include <QFileDialog>
+#include <QSettings>
 
 #include <algorithm>
 
@@ -17,10 +18,11 @@ void Prepare(QFileDialog& dialog, const char* name, const std::vector<FileType>&
     dialog.setNameFilters(filters);
 }
 
-std::optional<QString> Ask(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+/// Qt's file dialogs write their history into a settings file of the toolkit's user settings. The program
+/// keeps no settings file, so those settings are put under a name at which no folder can be made.
+void KeepNoToolkitSettings() {
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, "/dev/null");
 }
 
 size_t SelectedType(const QFileDialog& dialog) {
@@ -33,6 +35,24 @@ bool MayWrite(QWidget* parent, const QString& path) {
 }
 
 } // namespace
+
+FileChooser::FileChooser(QWidget* parent, QString startFolder)
+    : parent_(parent), folder_(std::move(startFolder)) {
+    KeepNoToolkitSettings();
+}
+
+std::optional<QString> FileChooser::Ask(QFileDialog& dialog) {
+    if (looks_) {
+        dialog.setHistory(looks_->history);
+        dialog.setSidebarUrls(looks_->places);
+        dialog.setViewMode(looks_->viewMode);
+    }
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    looks_ = {.history = dialog.history(), .places = dialog.sidebarUrls(), .viewMode = dialog.viewMode()};
+    if (!accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
 
 std::optional<QString> FileChooser::AskFileToOpen(const char* dialogName,
                                                   const std::vector<FileType>& types) {

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -40,7 +41,8 @@ bool IsCutShort(const QString& pdfPath) {
 
 } // namespace
 
-void PrintDocument(QWidget* parent, QTextDocument& document, const QString& jobTitle) {
+void PrintDocument(QWidget* parent, QTextDocument& document, const QString& jobTitle,
+                   const FileWritten& written) {
     QPrinter printer;
     // The dialog proposes a file of this name, in which a menu caption's "&" has no place.
     printer.setDocName(QString(jobTitle).remove(u'&'));
@@ -51,6 +53,10 @@ void PrintDocument(QWidget* parent, QTextDocument& document, const QString& jobT
 
     printer.setDocName(jobTitle);
     document.setDefaultFont(FontForPaper(document, printer));
+    const auto noted = qScopeGuard([&] {
+        if (!printer.outputFileName().isEmpty())
+            written(printer.outputFileName());
+    });
     document.print(&printer);
     if (printer.printerState() == QPrinter::Error || IsCutShort(printer.outputFileName()))
         throw Error("Printing failed");

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -10,7 +11,7 @@ namespace vorlan {
 namespace {
 
 /// Qt keeps the cause of a failure only as its text. The refusals that it words itself are all of access.
-int CauseOf(const QSaveFile& file) {
+int CauseOf(const QFileDevice& file) {
     constexpr int HighestCause = EHWPOISON;
     for (int cause = 1; cause <= HighestCause; ++cause) {
         if (file.errorString() == qt_error_string(cause))
@@ -20,7 +21,7 @@ int CauseOf(const QSaveFile& file) {
 }
 
 /// A write that gets only part of the way does not say why; the next one does.
-bool WriteAll(QSaveFile& file, std::string_view bytes) {
+bool WriteAll(QFileDevice& file, std::string_view bytes) {
     while (!bytes.empty()) {
         const qint64 count = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
         if (count <= 0)
@@ -30,13 +31,36 @@ bool WriteAll(QSaveFile& file, std::string_view bytes) {
     return true;
 }
 
+/// False when the file cannot be opened, which leaves it as it was. Raises when the writing fails part-way.
+bool WriteInPlace(const QString& path, std::string_view bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return false;
+    if (!WriteAll(file, bytes) || !file.flush()) {
+        const int cause = CauseOf(file);
+        throw FileError(std::string(FileError::FromErrno(cause).what()) +
+                        "\nThe file could be written only in part, and its earlier content is lost.");
+    }
+    return true;
+}
+
 } // namespace
 
 void SaveSafely(const QString& path, std::string_view bytes) {
     QSaveFile file(path);
     // Unbuffered, as commit() overlooks a failure in writing out the buffer.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes) || !file.commit())
-        throw FileError::FromErrno(CauseOf(file));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (!WriteAll(file, bytes) || !file.commit())
+            throw FileError::FromErrno(CauseOf(file));
+        return;
+    }
+    // Where no file may be made beside it, as in a folder that is read-only, a file that exists is written in
+    // place. Nothing else is: a name of any other kind may wait for a reader, or be a folder; and a disk that
+    // is full would cut the writing short.
+    const int cause = CauseOf(file);
+    const bool refused = cause == EACCES || cause == EPERM;
+    if (!refused || !QFileInfo(path).isFile() || !WriteInPlace(path, bytes))
+        throw FileError::FromErrno(cause);
 }
 
 } // namespace vorlan

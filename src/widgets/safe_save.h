@@ -7,7 +7,9 @@
 
 namespace vorlan {
 
-/// Replaces the file with the bytes, or raises FileError and leaves it as it was.
+/// Replaces the file with the bytes, or raises FileError and leaves it as it was. Only where no new file can
+/// be made beside it is a file written in place; a failure part-way then loses its earlier content, and says
+/// so.
 void SaveSafely(const QString& path, std::string_view bytes);
 
 } // namespace vorlan

@@ -3,7 +3,10 @@
 #include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "support/storage_faults.h"
+#include "widgets/rich_text.h"
 #include "widgets/text_conversion.h"
+
+#include <optional>
 
 namespace vorlan::test {
 namespace {
@@ -11,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::string_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class SourceFiles : public ApplicationTest {
 protected:
@@ -125,6 +129,44 @@ TEST_F(SourceFiles, NewAndOpenDropTheTextOnlyWhenToldTo) {
     EXPECT_EQ(window.windowTitle(), "Vorlan - Untitled");
 }
 
+TEST_F(SourceFiles, ASaveThatReplacesTheEditorsFileLeavesTheTextChanged) {
+    const fs::path program = folder / "prog.txt";
+    WriteFile(program, HelloProgram);
+    fs::create_directory(folder / "sub");
+    fs::create_symlink(program, folder / "link.txt");
+    fs::create_hard_link(program, folder / "copy.txt");
+    dialogs.QueueFile(program);
+    Choose("mcOpen");
+    for (const char* command : {"mcCompile", "mcRun"})
+        Choose(command);
+    boxes.Take();
+
+    // A save replaces the file of a hard link by a new one, and the editor's file stays as it was.
+    const std::pair<const char*, bool> cases[] = {
+        {"sub/../prog", true}, {"link", true}, {"copy", false}, {"other", false}};
+    for (const auto& [name, replaced] : cases) {
+        SCOPED_TRACE(name);
+        editor.document()->setModified(false);
+        dialogs.QueueFile(folder / name);
+        if (name != std::string_view("other"))
+            boxes.QueueAnswer(Answer::Yes);
+        Choose("mcSaveAsOut");
+        EXPECT_EQ(IsRichText(ReadFile(program)), replaced);
+        EXPECT_EQ(Modified(), replaced);
+        WriteFile(program, HelloProgram);
+    }
+
+    editor.document()->setModified(false);
+    dialogs.QueuePdf(folder / "link.txt", "prog.txt");
+    Choose("mcPrintSource");
+    EXPECT_TRUE(Modified());
+    Choose("mcReset");
+    boxes.QueueAnswer(Answer::Cancel);
+    Choose("mcNew");
+    EXPECT_THAT(boxes.TakeTexts(), testing::Contains("The text has changed. Save changes?"));
+    EXPECT_EQ(editor.Text(), HelloProgram);
+}
+
 TEST_F(SourceFiles, ASaveThatFailsPartWayLosesNothing) {
     Open("old\r\n");
     Write(QString(100, 'x'));
@@ -136,6 +178,31 @@ TEST_F(SourceFiles, ASaveThatFailsPartWayLosesNothing) {
     EXPECT_THAT(boxes.TakeTexts(), ElementsAre("The text has changed. Save changes?", "Disk full"));
     EXPECT_EQ(ReadFile(file), "old\r\n");
     EXPECT_EQ(editor.Text().size(), 100);
+    EXPECT_TRUE(Modified());
+}
+
+TEST_F(SourceFiles, AFileInAReadOnlyFolderIsWrittenInPlace) {
+    const auto saveInReadOnlyFolder = [&](std::optional<rlim_t> fileSize) {
+        const ReadOnlyFolder readOnly(folder.Path());
+        fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+        std::optional<FullDisk> fullDisk;
+        if (fileSize)
+            fullDisk.emplace(*fileSize);
+        Choose("mcSave");
+    };
+    Open("old\r\n");
+    Write("new");
+    saveInReadOnlyFolder(std::nullopt);
+    EXPECT_THAT(boxes.Take(), IsEmpty());
+    EXPECT_EQ(ReadFile(file), "new\r\n");
+    EXPECT_FALSE(Modified());
+
+    Write(QString(100, 'x'));
+    saveInReadOnlyFolder(10);
+    EXPECT_THAT(
+        boxes.TakeTexts(),
+        ElementsAre("Disk full\nThe file could be written only in part, and its earlier content is lost."));
+    EXPECT_EQ(ReadFile(file), std::string(10, 'x'));
     EXPECT_TRUE(Modified());
 }
 

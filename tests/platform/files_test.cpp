@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 
 namespace vorlan::test {
 namespace {
@@ -29,6 +30,37 @@ TEST_F(Files, CreateReplacesAndAppendAdds) {
     file.WriteLine();
     file.Close();
     EXPECT_EQ(ReadFile(path), "-12 a\r\n\r\n");
+}
+
+TEST_F(Files, ALinkIsReplacedAndNeverWrittenThrough) {
+    namespace fs = std::filesystem;
+    const fs::path target = folder / "someone else's";
+    const auto writeWith = [](void (OutputFile::*open)(const fs::path&)) {
+        return [open](const fs::path& at) {
+            OutputFile file;
+            (file.*open)(at);
+            file.Write("mine");
+            file.Close();
+        };
+    };
+    const std::pair<const char*, std::function<void(const fs::path&)>> writes[] = {
+        {"Create", writeWith(&OutputFile::Create)},
+        {"Append", writeWith(&OutputFile::Append)},
+        {"WriteFile", [](const fs::path& at) { WriteFile(at, "mine"); }},
+    };
+    for (const auto& [name, write] : writes) {
+        for (const bool hard : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (hard ? ", hard link" : ", symbolic link"));
+            WriteFile(target, "theirs");
+            fs::remove(path);
+            hard ? fs::create_hard_link(target, path) : fs::create_symlink(target, path);
+            write(path);
+            EXPECT_EQ(ReadFile(target), "theirs");
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+            EXPECT_EQ(fs::hard_link_count(path), 1);
+            EXPECT_EQ(ReadFile(path), "mine");
+        }
+    }
 }
 
 TEST_F(Files, LinesEndWithCrLfOrLf) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <vector>
 
 namespace vorlan::test {
 namespace {
@@ -316,6 +317,56 @@ TEST(WorkFiles, AreAllDeletedButNothingElse) {
                 testing::ThrowsMessage<Error>("Cannot create " + files.TempDir.string()));
     files.DeleteTemporaryFiles();
     EXPECT_TRUE(exists(files.TempDir));
+}
+
+TEST(WorkFiles, AreNeverWrittenThroughALink) {
+    namespace fs = std::filesystem;
+    const ScratchFolder elsewhere;
+    CompiledProgram program(Workers);
+    const fs::path& temp = program.session.files.TempDir;
+    const auto putLinks = [&](const std::vector<std::string_view>& names) {
+        for (const std::string_view name : names) {
+            WriteFile(elsewhere / name, "theirs");
+            fs::remove(temp / name);
+            fs::create_symlink(elsewhere / name, temp / name);
+        }
+    };
+    const std::vector<std::string_view> textFiles = {SrcFileName, ErrorFileName, GraphFileName, OutFileName,
+                                                     ResFileName};
+    const std::vector<std::string_view> chartFiles(ChartFileNames.begin(), ChartFileNames.end());
+    putLinks(textFiles);
+    ASSERT_EQ(program.dispatcher.Compile(Workers), CompileOutcome::clean);
+    // A compile removes the chart files, so their links come after it.
+    putLinks(chartFiles);
+    program.Perform({"profile=10", "run"});
+
+    for (const auto& names : {textFiles, chartFiles}) {
+        for (const std::string_view name : names) {
+            EXPECT_EQ(ReadFile(elsewhere / name), "theirs") << name;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(temp / name))) << name;
+        }
+    }
+    EXPECT_THAT(Content(program, ResFileName), testing::HasSubstr("210"));
+}
+
+TEST(WorkFiles, InAFolderThatIsALinkOnlyThoseOfTheProgramAreDeleted) {
+    namespace fs = std::filesystem;
+    const ScratchFolder folder;
+    const ScratchFolder elsewhere;
+    const std::vector<std::string_view> others = {TreeFileName, TabFileName, "mine.txt"};
+    for (const std::string_view name : others)
+        WriteFile(elsewhere / name, "theirs");
+    fs::create_directory_symlink(elsewhere.Path(), folder / "temp");
+    Driver driver(folder.Path());
+    ASSERT_EQ(driver.dispatcher.Compile(Workers), CompileOutcome::clean);
+    driver.Perform({"run"});
+
+    driver.session.files.DeleteTemporaryFiles();
+    std::vector<std::string> left;
+    for (const fs::path& path : fs::directory_iterator(elsewhere.Path()))
+        left.push_back(path.filename().string());
+    EXPECT_THAT(left, testing::UnorderedElementsAreArray(others));
+    EXPECT_TRUE(fs::is_symlink(folder / "temp"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "environment/commands/output_commands.h"
 
+#include "environment/commands/source_file_commands.h"
 #include "environment/main_window.h"
 #include "environment/output_form.h"
 #include "platform/error.h"
@@ -8,6 +9,8 @@
 #include "widgets/rich_text.h"
 #include "widgets/safe_save.h"
 #include "widgets/text_conversion.h"
+
+#include <QScopeGuard>
 
 namespace vorlan {
 
@@ -18,8 +21,8 @@ struct OutputCommands::Captions {
 };
 
 OutputCommands::OutputCommands(std::filesystem::path tempDir, TVorlan& window, TResult& form,
-                               FileChooser& chooser)
-    : tempDir_(std::move(tempDir)), window_(window), form_(form), chooser_(chooser) {
+                               FileChooser& chooser, SourceFileCommands& sources)
+    : tempDir_(std::move(tempDir)), window_(window), form_(form), chooser_(chooser), sources_(sources) {
     MainMenu& menu = window.Menu();
     menu.On(menu.mcGraph, [this] {
         ShowResult({"Processor Utilization", "Sa&ve Graph As", "Performance &Graph"}, GraphFileName);
@@ -80,6 +83,8 @@ void OutputCommands::mcSaveAsOutClick() {
     if (!path)
         return;
     savedPath_ = *path;
+    // Also after a failure, as a file written in place may have changed part-way.
+    const auto noted = qScopeGuard([&] { sources_.NoteWritten(*path); });
     SaveSafely(*path, WriteRichText(text));
 }
 
@@ -88,7 +93,8 @@ void OutputCommands::mcPrintLogClick() {
     if (document.isEmpty())
         throw Error("Execution and Output form is empty!");
     document.setDefaultFont(form_.TextFont());
-    PrintDocument(&window_, document, window_.Menu().mcPrintLog->text());
+    PrintDocument(&window_, document, window_.Menu().mcPrintLog->text(),
+                  [this](const QString& path) { sources_.NoteWritten(path); });
 }
 
 } // namespace vorlan

@@ -8,12 +8,15 @@
 namespace vorlan {
 
 class FileChooser;
+class SourceFileCommands;
 class TResult;
 class TVorlan;
 
 class OutputCommands {
 public:
-    OutputCommands(std::filesystem::path tempDir, TVorlan& window, TResult& form, FileChooser& chooser);
+    /// The source commands learn of every file that is written here.
+    OutputCommands(std::filesystem::path tempDir, TVorlan& window, TResult& form, FileChooser& chooser,
+                   SourceFileCommands& sources);
 
     /// Shows the form for the output of a run, and names the save and print commands after it.
     void ShowRunOutput();
@@ -32,6 +35,7 @@ private:
     TVorlan& window_;
     TResult& form_;
     FileChooser& chooser_;
+    SourceFileCommands& sources_;
     /// The dialog proposes the name that the text was last saved under.
     QString savedPath_;
 };

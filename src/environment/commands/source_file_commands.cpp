@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <filesystem>
+
 namespace vorlan {
 namespace {
 
@@ -54,6 +56,12 @@ std::string SourceFileCommands::TextToCompile() const {
     return EncodeSource({.text = window_.Editor().Text(), .encoding = encoding_});
 }
 
+void SourceFileCommands::NoteWritten(const QString& path) {
+    std::error_code unknown;
+    if (!path_.isEmpty() && std::filesystem::equivalent(ToPath(path_), ToPath(path), unknown))
+        window_.Editor().document()->setModified(true);
+}
+
 void SourceFileCommands::mcNewClick() {
     if (MayDropText("The text has changed. Save changes?"))
         StartEditing({}, {});
@@ -85,7 +93,8 @@ bool SourceFileCommands::mcSaveAsClick() {
 void SourceFileCommands::mcPrintSourceClick() {
     if (window_.Editor().IsEmpty())
         throw Error("Must edit a program first!");
-    PrintDocument(&window_, *window_.Editor().PrintableCopy(), QFileInfo(CurrentFileName()).fileName());
+    PrintDocument(&window_, *window_.Editor().PrintableCopy(), QFileInfo(CurrentFileName()).fileName(),
+                  [this](const QString& path) { NoteWritten(path); });
 }
 
 void SourceFileCommands::StartEditing(const SourceText& source, const QString& path) {

@@ -21,6 +21,11 @@ public:
     /// The editor's text as its file would hold it, without a byte order mark.
     std::string TextToCompile() const;
 
+    /// Another command has written, or tried to write, the file. When that is the file that the editor holds,
+    /// under whatever name, the editor's text counts as changed, so that Exit, New and Open ask before
+    /// dropping it.
+    void NoteWritten(const QString& path);
+
 private:
     void mcNewClick();
     void mcOpenClick();

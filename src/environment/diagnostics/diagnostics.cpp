@@ -100,6 +100,7 @@ const Machine& Diagnostics::RunningMachine() const {
 }
 
 void Diagnostics::WriteDump(std::string_view fileName, const DumpLines& lines) const {
+    session_.charts.NoteWritten(fileName);
     OutputFile file;
     file.Create(session_.files.TempDir / fileName);
     for (const std::string& line : lines)

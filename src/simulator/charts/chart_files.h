@@ -1,8 +1,11 @@
-// The chart data files: their names, and the folder from which each is read.
+// The chart data files: their names, and the folder from which each is read; and which files of the temporary
+// folder this program has written.
 #pragma once
 
 #include <array>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace vorlan {
@@ -59,9 +62,16 @@ public:
     }
     void BindAllToTempDir() { folders_.fill(tempDir_); }
 
+    /// Every writer of a file in the temporary folder notes its name, so that Exit can tell this program's
+    /// files from others of the same name in a folder that is not its own. Readers that write a file of their
+    /// own, such as the process tree's, hold the bindings as const.
+    void NoteWritten(std::string_view name) const { written_.emplace(name); }
+    bool HasWritten(std::string_view name) const { return written_.contains(name); }
+
 private:
     std::filesystem::path tempDir_;
     std::array<std::filesystem::path, ChartFileNames.size()> folders_;
+    mutable std::set<std::string, std::less<>> written_;
 };
 
 } // namespace vorlan

@@ -75,6 +75,7 @@ void ChartRecorder::CreateMemAccessFile() {
 
 OutputFile& ChartRecorder::Create(ChartFile file) {
     OutputFile& output = open_[static_cast<size_t>(file)];
+    files_.NoteWritten(FileName(file));
     output.Create(files_.TempPath(file));
     files_.Bind(file, files_.TempDir());
     return output;
@@ -83,6 +84,7 @@ OutputFile& ChartRecorder::Create(ChartFile file) {
 OutputFile& ChartRecorder::Appending(ChartFile file) {
     OutputFile& output = open_[static_cast<size_t>(file)];
     if (!output.IsOpen()) {
+        files_.NoteWritten(FileName(file));
         output.Append(files_.TempPath(file));
         files_.BindAllToTempDir();
     }
