@@ -133,7 +133,8 @@ TEST_F(SourceFiles, ASaveThatFailsPartWayLosesNothing) {
         boxes.QueueAnswer(Answer::Yes);
         Choose("mcNew");
     }
-    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("The text has changed. Save changes?", "Disk full"));
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("The text has changed. Save changes?",
+                                               "Cannot save " + file.string() + ": Disk full"));
     EXPECT_EQ(ReadFile(file), "old\r\n");
     EXPECT_EQ(editor.Text().size(), 100);
     EXPECT_TRUE(Modified());
@@ -147,7 +148,7 @@ TEST_F(SourceFiles, AnOpenThatFailsChangesNothing) {
 
     dialogs.QueueFile("/dev/null");
     Choose("mcOpen");
-    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Error, "File access denied"}));
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Error, "Cannot open /dev/null: Not a regular file"}));
     EXPECT_EQ(editor.Text(), HelloProgram);
     EXPECT_EQ(window.windowTitle(), "Vorlan - " + PathText(file));
     EXPECT_TRUE(IsOn("mCharts"));

@@ -14,6 +14,7 @@ using enum ChartFile;
 using enum ProcessState;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
@@ -182,7 +183,8 @@ TEST_F(ChartRecords, DamagedRecordsArePassedOver) {
     EXPECT_EQ(names.ReadChannelName(2), "B ");
     for (const int32_t channel : {0, 3})
         EXPECT_THAT([&] { names.ReadChannelName(channel); },
-                    ThrowsMessage<FileError>(StrEq("Read beyond end of file")));
+                    ThrowsMessage<FileError>(StartsWith("Read beyond end of file " +
+                                                        files.TempPath(ChannelIdentFile).string())));
 }
 
 } // namespace

@@ -76,7 +76,7 @@ void OutputCommands::mcSaveAsOutClick() {
         return name.endsWith(type.extension) ? name : name + type.extension;
     };
     if (const auto path = chooser_.AskFileToSave("SaveDialog2", {{"Text Files", ".txt"}}, withExtension))
-        SaveSafely(*path, WriteRichText(text));
+        NamingFile("save", ToPath(*path), [&] { SaveSafely(*path, WriteRichText(text)); });
 }
 
 void OutputCommands::mcPrintLogClick() {
