@@ -140,6 +140,24 @@ TEST_F(SourceFiles, ASaveThatFailsPartWayLosesNothing) {
     EXPECT_TRUE(Modified());
 }
 
+TEST_F(SourceFiles, ASaveOverWhatIsNoFileSaysWhatItIs) {
+    const fs::path subFolder = folder / "sub.vln";
+    fs::create_directory(subFolder);
+    const fs::path tooLong = folder / std::string(252, 'n');
+    Write("text");
+    boxes.QueueAnswer(Answer::Yes);
+    for (const fs::path& path : {folder / "sub", tooLong}) {
+        dialogs.QueueFile(path);
+        Choose("mcSaveAs");
+    }
+    EXPECT_THAT(boxes.TakeTexts(),
+                ElementsAre(subFolder.string() + " already exists.\nDo you want to replace it?",
+                            "Cannot save " + subFolder.string() + ": Is a folder, not a file",
+                            "Cannot save " + tooLong.string() + ".vln: File name too long"));
+    EXPECT_TRUE(Modified());
+    EXPECT_EQ(window.windowTitle(), "Vorlan - Untitled");
+}
+
 TEST_F(SourceFiles, AnOpenThatFailsChangesNothing) {
     Open(HelloProgram);
     for (const char* command : {"mcCompile", "mcRun", "mcReset"})

@@ -68,6 +68,7 @@ TEST(Boxes, AFileNameLongerThanTheScreenIsWrapped) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         EXPECT_LT(box->width(), 800);
         EXPECT_EQ(box->text().remove(u'\u200B'), "Cannot save " + path + ": File name too long");
+        EXPECT_NE(box->text(), "Cannot save " + path + ": File name too long");
         box->close();
     });
     ShowError(nullptr, "Cannot save " + path + ": File name too long");
