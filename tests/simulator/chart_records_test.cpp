@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
 #include <limits>
 
 namespace vorlan {
@@ -157,6 +159,29 @@ TEST_F(ChartRecords, DamagedLinesArePassedOver) {
     Put(MemAccessFile, "-1 0 5 1\r\n1600000 0 5 1\r\n9 0 5 0\r\n9 0 5 9\r\n");
     EXPECT_THAT(ReadMemoryAccesses(files), IsEmpty());
     EXPECT_THAT([&] { ReadSpeeds(files); }, ThrowsMessage<FileError>(StrEq("File not found")));
+}
+
+// Sparse files, which take no room on the disk: a line of a quarter of a gigabyte of NUL bytes.
+TEST_F(ChartRecords, ALineLongerThanAnyRecordIsDamageThatNamesTheFile) {
+    const std::vector<std::pair<ChartFile, std::function<void()>>> readers = {
+        {GenDataFile, [&] { ReadGeneralData(files); }},
+        {UtilizationFile, [&] { ReadUtilization(files); }},
+        {SpeedFile, [&] { ReadSpeeds(files); }},
+        {ProfileFile, [&] { ReadProfile(files); }},
+        {ActivityFile, [&] { ReadProcessStates(files); }},
+        {ProcessEventFile, [&] { ReadProcessEvents(files); }},
+        {AssignmentFile, [&] { ReadAssignments(files); }},
+        {MemAccessFile, [&] { ReadMemoryAccesses(files); }},
+        {WorkpoolFile, [&] { WorkpoolReader(files).Next(); }},
+    };
+    for (const auto& [which, read] : readers) {
+        const std::filesystem::path path = files.TempPath(which);
+        Put(which, which == ProfileFile ? "10\r\n" : "");
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) + (uintmax_t{1} << 28));
+        EXPECT_THAT(read, ThrowsMessage<FileError>(StrEq("Cannot read " + path.string() + ": Line too long")))
+            << FileName(which);
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(ChartRecords, DamagedRecordsArePassedOver) {
