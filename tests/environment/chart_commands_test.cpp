@@ -164,8 +164,9 @@ TEST_F(ChartsMenu, ADamagedChartDoesNotKeepTheOthersFromLoading) {
     // The run had no profile, channels, topology or memory accesses, so six charts were not offered.
     const std::vector<Box> shown = boxes.Take();
     ASSERT_THAT(shown, SizeIs(6 + 1));
-    EXPECT_EQ(shown.back(), (Box{BoxLook::Error, "Process Activity Chart: The run summary " + damaged.string() +
-                                                     " is damaged: line 1 is not a number."}));
+    EXPECT_EQ(shown.back(),
+              (Box{BoxLook::Error, "Process Activity Chart: The run summary " + damaged.string() +
+                                       " is damaged: line 1 is not a number."}));
     EXPECT_FALSE(IsShowing("Chart3Fm"));
     for (const char* name : {"ProcTreeFm", "Chart5Fm", "MetricsFm", Utilization})
         EXPECT_TRUE(IsShowing(name)) << name;

@@ -208,8 +208,8 @@ TEST_F(ChartRecords, DamagedRecordsArePassedOver) {
     EXPECT_EQ(names.ReadChannelName(2), "B ");
     for (const int32_t channel : {0, 3})
         EXPECT_THAT([&] { names.ReadChannelName(channel); },
-                    ThrowsMessage<FileError>(StartsWith("Read beyond end of file " +
-                                                        files.TempPath(ChannelIdentFile).string())));
+                    ThrowsMessage<FileError>(
+                        StartsWith("Read beyond end of file " + files.TempPath(ChannelIdentFile).string())));
 }
 
 } // namespace

@@ -105,8 +105,9 @@ void SourceFileCommands::StartEditing(const SourceText& source, const QString& p
 }
 
 void SourceFileCommands::WriteTo(const QString& path) {
-    NamingFile("save", ToPath(path),
-               [&] { SaveSafely(path, EncodeSource({window_.Editor().Text(), encoding_, byteOrderMark_})); });
+    NamingFile("save", ToPath(path), [&] {
+        SaveSafely(path, EncodeSource({window_.Editor().Text(), encoding_, byteOrderMark_}));
+    });
     window_.Editor().document()->setModified(false);
     SetPath(path);
 }

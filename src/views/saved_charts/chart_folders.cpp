@@ -53,7 +53,8 @@ private:
     }
 
     [[noreturn]] void Raise(const FileError& failure) const {
-        throw CopyError("Cannot copy " + source_.string() + " to " + target_.string() + ": " + failure.what());
+        throw CopyError("Cannot copy " + source_.string() + " to " + target_.string() + ": " +
+                        failure.what());
     }
 
     fs::path source_;

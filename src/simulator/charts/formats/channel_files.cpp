@@ -131,7 +131,8 @@ std::vector<ChannelIdentRecord> ReadChannelIdents(const ChartFiles& files) {
 
 // A name is found by its position in the file, so a damaged record keeps its place, without a name.
 ChannelNames::ChannelNames(const ChartFiles& files)
-    : path_(files.BoundPath(ChartFile::ChannelIdentFile)), summaryPath_(files.BoundPath(ChartFile::GenDataFile)) {
+    : path_(files.BoundPath(ChartFile::ChannelIdentFile)),
+      summaryPath_(files.BoundPath(ChartFile::GenDataFile)) {
     InputFile file(path_);
     while (std::ssize(names_) < ChannelLimit) {
         const std::optional<StoredIdent> stored = ReadStored<StoredIdent>(file);

@@ -29,7 +29,9 @@ public:
 
     double Time() { return Checked(Next(ParseReal), Reals, "time"); }
     int32_t Integer() { return Next(ParseInt); }
-    int32_t UpTo(int32_t highest, const std::string& meaning) { return Checked(Integer(), {0, highest}, meaning); }
+    int32_t UpTo(int32_t highest, const std::string& meaning) {
+        return Checked(Integer(), {0, highest}, meaning);
+    }
 
     template <typename Value>
     Value Checked(Value value, Bounds<Value> bounds, const std::string& meaning) const {
