@@ -11,11 +11,15 @@ FileError FileError::FromErrno(int code) {
     case ENOTDIR: return FileError("File not found");
     case EACCES:
     case EPERM:
-    case EROFS:
-    case EISDIR: return FileError("File access denied");
+    case EROFS: return FileError("File access denied");
+    case EISDIR: return FileError("Is a folder, not a file");
+    // Opening a device that is missing, or a pipe that nothing reads, for writing.
+    case ENXIO:
+    case ENODEV: return NotRegularFile();
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return FileError("Disk full");
+    case ENAMETOOLONG: return FileError("File name too long");
     case EMFILE:
     case ENFILE: return FileError("Too many open files");
     default: return FileError("I/O error " + std::to_string(code));
@@ -24,6 +28,22 @@ FileError FileError::FromErrno(int code) {
 
 FileError FileError::BeyondEnd() {
     return FileError("Read beyond end of file");
+}
+
+FileError FileError::NotRegularFile() {
+    return FileError("Not a regular file");
+}
+
+FileError FileError::LineTooLong() {
+    return FileError("Line too long");
+}
+
+FileError FileError::TooLarge() {
+    return FileError("File too large");
+}
+
+FileError FileError::About(std::string_view action, const std::filesystem::path& path) const {
+    return FileError("Cannot " + std::string(action) + " " + path.string() + ": " + what());
 }
 
 } // namespace vorlan

@@ -1,7 +1,9 @@
 // Errors that carry the message which the user is to see.
 #pragma once
 
+#include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 namespace vorlan {
 
@@ -17,7 +19,26 @@ public:
     using Error::Error;
     static FileError FromErrno(int code);
     static FileError BeyondEnd();
+    /// A folder, a pipe or a device stands where a file was to be read.
+    static FileError NotRegularFile();
+    /// A line is longer than any that the file can validly hold.
+    static FileError LineTooLong();
+    /// The file is larger than any that it can validly be.
+    static FileError TooLarge();
+
+    /// The same cause, with the file that it befell: "Cannot <action> <path>: <cause>".
+    FileError About(std::string_view action, const std::filesystem::path& path) const;
 };
+
+/// Performs an action on a file that the user chose, so that a failure names the file.
+template <typename Action>
+decltype(auto) NamingFile(std::string_view action, const std::filesystem::path& path, Action&& perform) {
+    try {
+        return perform();
+    } catch (const FileError& failure) {
+        throw failure.About(action, path);
+    }
+}
 
 /// A text does not hold the number that it should.
 class ConversionError : public Error {

@@ -20,9 +20,14 @@ int OpenOrdinaryFile(const std::filesystem::path& path) {
     if (descriptor < 0)
         throw FileError::FromErrno(errno);
     struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (fstat(descriptor, &status) != 0) {
+        const int cause = errno;
         close(descriptor);
-        throw FileError::FromErrno(EACCES);
+        throw FileError::FromErrno(cause);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        close(descriptor);
+        throw S_ISDIR(status.st_mode) ? FileError::FromErrno(EISDIR) : FileError::NotRegularFile();
     }
     return descriptor;
 }
@@ -57,33 +62,52 @@ char InputFile::ReadChar() {
     return buffer_[next_++];
 }
 
-std::string InputFile::ReadLine() {
+std::string InputFile::ReadLine(size_t longest) {
     std::string line;
-    ReadWholeLine(line);
+    ReadWholeLine(line, longest);
     return line;
 }
 
-bool InputFile::ReadWholeLine(std::string& line) {
+bool InputFile::ReadWholeLine(std::string& line, size_t longest) {
+    // One more, for the CR of a CR LF.
+    const size_t longestWithEnd = longest + 1;
     line.clear();
     bool ended = false;
     while (!ended && !Eof()) {
         const std::string_view available(&buffer_[next_], end_ - next_);
         const std::string_view piece = available.substr(0, available.find('\n'));
+        if (piece.size() > longestWithEnd - line.size())
+            throw FileError::LineTooLong();
         line += piece;
         ended = piece.size() < available.size();
         next_ += piece.size() + (ended ? 1 : 0);
     }
     if (line.ends_with('\r'))
         line.pop_back();
+    if (line.size() > longest)
+        throw FileError::LineTooLong();
     return ended;
+}
+
+void InputFile::SkipLine() {
+    bool ended = false;
+    while (!ended && !Eof()) {
+        const std::string_view available(&buffer_[next_], end_ - next_);
+        const size_t lineEnd = available.find('\n');
+        ended = lineEnd != std::string_view::npos;
+        next_ += ended ? lineEnd + 1 : available.size();
+    }
 }
 
 std::string InputFile::ReadWord() {
     while (!Eof() && IsSpace(buffer_[next_]))
         ++next_;
     std::string word;
-    while (!Eof() && !IsSpace(buffer_[next_]))
+    while (!Eof() && !IsSpace(buffer_[next_])) {
+        if (word.size() == LongestNumber)
+            throw ConversionError("Number too long");
         word += buffer_[next_++];
+    }
     return word;
 }
 
@@ -107,15 +131,26 @@ bool InputFile::ReadRecord(std::span<char> record) {
     return record.empty();
 }
 
-std::string InputFile::ReadToEnd() {
+std::string InputFile::ReadToEnd(size_t largest) {
     std::string bytes;
-    for (; !Eof(); next_ = end_)
-        bytes.append(&buffer_[next_], end_ - next_);
+    for (std::string_view piece = ReadAvailable(); !piece.empty(); piece = ReadAvailable()) {
+        if (piece.size() > largest - bytes.size())
+            throw FileError::TooLarge();
+        bytes += piece;
+    }
     return bytes;
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-    return InputFile(path).ReadToEnd();
+std::string_view InputFile::ReadAvailable() {
+    if (Eof())
+        return {};
+    const std::string_view available(&buffer_[next_], end_ - next_);
+    next_ = end_;
+    return available;
+}
+
+std::string ReadFile(const std::filesystem::path& path, size_t largest) {
+    return InputFile(path).ReadToEnd(largest);
 }
 
 } // namespace vorlan

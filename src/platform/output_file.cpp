@@ -1,6 +1,7 @@
 #include "platform/output_file.h"
 
 #include "platform/error.h"
+#include "platform/input_file.h"
 
 #include <array>
 #include <cerrno>
@@ -66,6 +67,10 @@ void OutputFile::Create(const std::filesystem::path& path) {
     Open(path, O_CREAT | O_TRUNC);
 }
 
+void OutputFile::CreateNew(const std::filesystem::path& path) {
+    Open(path, O_CREAT | O_EXCL);
+}
+
 void OutputFile::Append(const std::filesystem::path& path) {
     Open(path, O_APPEND);
 }
@@ -120,6 +125,15 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
     file.Create(path);
     file.Write(bytes);
     file.Close();
+}
+
+void CopyFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+    InputFile from(source);
+    OutputFile to;
+    to.CreateNew(target);
+    for (std::string_view bytes = from.ReadAvailable(); !bytes.empty(); bytes = from.ReadAvailable())
+        to.Write(bytes);
+    to.Close();
 }
 
 } // namespace vorlan

@@ -23,6 +23,8 @@ public:
 
     /// Opens the file anew and empty. A file that was open is given up first.
     void Create(const std::filesystem::path& path);
+    /// Creates the file, which must not exist yet.
+    void CreateNew(const std::filesystem::path& path);
     /// Opens a file that exists, to write at its end.
     void Append(const std::filesystem::path& path);
     bool IsOpen() const { return descriptor_ >= 0; }
@@ -53,5 +55,9 @@ private:
 
 /// Replaces the file's content.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Copies the file into a new file at the target, which must not exist. A failure raises FileError with
+/// its own cause, a full disk included.
+void CopyFile(const std::filesystem::path& source, const std::filesystem::path& target);
 
 } // namespace vorlan

@@ -89,20 +89,31 @@ private:
     bool fitted_ = false;
 };
 
+/// A label wraps only between words, so long words get invisible spaces.
+QString WithBreakableWords(QString text) {
+    static const QRegularExpression PieceOfLongWord(R"((\S{20})(?=\S))");
+    return text.replace(PieceOfLongWord, "\\1\u200B");
+}
+
+/// A box grows as wide as its longest word, such as the path of a file, and would cut off what is wider than
+/// the screen.
+QString WithWrappableWords(const QString& text, const QFontMetrics& metrics) {
+    static const QRegularExpression Blanks(R"(\s+)");
+    for (const QString& word : text.split(Blanks)) {
+        if (metrics.horizontalAdvance(word) > MaxPromptWidth)
+            return WithBreakableWords(text);
+    }
+    return text;
+}
+
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
            QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
     const NormalCursor cursor;
     FittedBox box(icon, caption, {}, buttons, parent);
     box.setTextFormat(Qt::PlainText);
-    box.setText(FittedText(text));
+    box.setText(WithWrappableWords(FittedText(text), box.fontMetrics()));
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     return box.exec();
-}
-
-/// A label wraps only between words, so long words get invisible spaces.
-QString WithBreakableWords(QString text) {
-    static const QRegularExpression PieceOfLongWord(R"((\S{20})(?=\S))");
-    return text.replace(PieceOfLongWord, "\\1\u200B");
 }
 
 QLabel* MakePrompt(const QString& prompt) {

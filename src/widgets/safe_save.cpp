@@ -10,8 +10,11 @@
 namespace vorlan {
 namespace {
 
-/// Qt keeps the cause of a failure only as its text. The refusals that it words itself are all of access.
+/// Qt keeps the cause of a failure only as its text. The refusals that it words itself are of access, but
+/// for a folder in the file's place.
 int CauseOf(const QFileDevice& file) {
+    if (QFileInfo(file.fileName()).isDir())
+        return EISDIR;
     constexpr int HighestCause = EHWPOISON;
     for (int cause = 1; cause <= HighestCause; ++cause) {
         if (file.errorString() == qt_error_string(cause))

@@ -1,6 +1,7 @@
 #include "environment/dialog_fixture.h"
 #include "platform/input_file.h"
 #include "platform/output_file.h"
+#include "views/saved_charts/chart_table.h"
 #include "widgets/chart/chart_control.h"
 #include "widgets/tab_strip.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -155,16 +157,60 @@ TEST_F(ChartsMenu, ADamagedChartDoesNotKeepTheOthersFromLoading) {
     CompileAndRun(HelloProgram);
     Choose("mcReset");
     AllCharts("mcSaveCharts");
-    WriteFile(folder / "ProcessActivityChartFiles/GenData.tmp", "damaged");
+    const fs::path damaged = folder / "ProcessActivityChartFiles/GenData.tmp";
+    WriteFile(damaged, "damaged");
 
     AllCharts("mcLoadCharts");
     // The run had no profile, channels, topology or memory accesses, so six charts were not offered.
     const std::vector<Box> shown = boxes.Take();
-    ASSERT_THAT(shown, SizeIs(1 + 6));
-    EXPECT_THAT(shown.front().text, Not(StartsWith("One or more files")));
+    ASSERT_THAT(shown, SizeIs(6 + 1));
+    EXPECT_EQ(shown.back(),
+              (Box{BoxLook::Error, "Process Activity Chart: The run summary " + damaged.string() +
+                                       " is damaged: line 1 is not a number."}));
     EXPECT_FALSE(IsShowing("Chart3Fm"));
     for (const char* name : {"ProcTreeFm", "Chart5Fm", "MetricsFm", Utilization})
         EXPECT_TRUE(IsShowing(name)) << name;
+}
+
+TEST_F(ChartsMenu, AFolderOfDamagedSummariesGivesOneBoxThatNamesEachChartAndFile) {
+    RunAndReset(OtherProgram);
+    AllCharts("mcSaveCharts");
+    for (const std::string damage : {"", "\x93\x07\xF1\n\x01", "NaN\r\n"}) {
+        for (const SavedChart& chart : ChartTable()) {
+            if (fs::exists(folder / chart.subFolder / "GenData.tmp"))
+                WriteFile(folder / chart.subFolder / "GenData.tmp", damage);
+        }
+        AllCharts("mcLoadCharts");
+        const std::vector<std::string> shown = boxes.TakeTexts();
+        ASSERT_THAT(shown, SizeIs(1));
+        for (const SavedChart& chart : ChartTable()) {
+            // These read the summary only when they are stepped or redrawn.
+            using enum ChartKind;
+            if (chart.kind == utilization || chart.kind == channels || chart.kind == workpool)
+                continue;
+            EXPECT_THAT(shown.front(), HasSubstr(std::string(chart.caption) + ": The run summary " +
+                                                 (folder / chart.subFolder / "GenData.tmp").string() +
+                                                 " is damaged: line 1 is not a number."));
+        }
+    }
+}
+
+TEST_F(ChartsMenu, AChartReadFromTwoRunsNamesTheFilesThatDisagree) {
+    RunAndReset("program Two; architecture ring(2);\n"
+                "var k: integer; a, b: channel of integer;\n"
+                "begin a := 1; b := 2; k := a + b end.\n");
+    AllCharts("mcSaveCharts");
+    RunAndReset(OtherProgram);
+    Choose("mcLoadCharts");
+    Click(Window(SaveLoadDialog), "CheckBox2");
+    Click(Window(SaveLoadDialog), "Button4");
+    EXPECT_THAT(boxes.Take(), IsEmpty());
+
+    Choose("mcCChannelActivity");
+    EXPECT_THAT(boxes.TakeTexts(),
+                ElementsAre("Read beyond end of file " + (folder / "temp/IdentFile.tmp").string() +
+                            ": it has no name for channel 2, which the run summary " +
+                            (folder / "ProcessTreeFiles/GenData.tmp").string() + " counts."));
 }
 
 TEST_F(ChartsMenu, TheProcessorRangeBoxRepeatsTheUtilizationAndNotTheRun) {

@@ -175,7 +175,8 @@ TEST_F(SourceFiles, ASaveThatFailsPartWayLosesNothing) {
         boxes.QueueAnswer(Answer::Yes);
         Choose("mcNew");
     }
-    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("The text has changed. Save changes?", "Disk full"));
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("The text has changed. Save changes?",
+                                               "Cannot save " + file.string() + ": Disk full"));
     EXPECT_EQ(ReadFile(file), "old\r\n");
     EXPECT_EQ(editor.Text().size(), 100);
     EXPECT_TRUE(Modified());
@@ -201,9 +202,28 @@ TEST_F(SourceFiles, AFileInAReadOnlyFolderIsWrittenInPlace) {
     saveInReadOnlyFolder(10);
     EXPECT_THAT(
         boxes.TakeTexts(),
-        ElementsAre("Disk full\nThe file could be written only in part, and its earlier content is lost."));
+        ElementsAre("Cannot save " + file.string() +
+                    ": Disk full\nThe file could be written only in part, and its earlier content is lost."));
     EXPECT_EQ(ReadFile(file), std::string(10, 'x'));
     EXPECT_TRUE(Modified());
+}
+
+TEST_F(SourceFiles, ASaveOverWhatIsNoFileSaysWhatItIs) {
+    const fs::path subFolder = folder / "sub.vln";
+    fs::create_directory(subFolder);
+    const fs::path tooLong = folder / std::string(252, 'n');
+    Write("text");
+    boxes.QueueAnswer(Answer::Yes);
+    for (const fs::path& path : {folder / "sub", tooLong}) {
+        dialogs.QueueFile(path);
+        Choose("mcSaveAs");
+    }
+    EXPECT_THAT(boxes.TakeTexts(),
+                ElementsAre(subFolder.string() + " already exists.\nDo you want to replace it?",
+                            "Cannot save " + subFolder.string() + ": Is a folder, not a file",
+                            "Cannot save " + tooLong.string() + ".vln: File name too long"));
+    EXPECT_TRUE(Modified());
+    EXPECT_EQ(window.windowTitle(), "Vorlan - Untitled");
 }
 
 TEST_F(SourceFiles, AnOpenThatFailsChangesNothing) {
@@ -214,7 +234,7 @@ TEST_F(SourceFiles, AnOpenThatFailsChangesNothing) {
 
     dialogs.QueueFile("/dev/null");
     Choose("mcOpen");
-    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Error, "File access denied"}));
+    EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Error, "Cannot open /dev/null: Not a regular file"}));
     EXPECT_EQ(editor.Text(), HelloProgram);
     EXPECT_EQ(window.windowTitle(), "Vorlan - " + PathText(file));
     EXPECT_TRUE(IsOn("mCharts"));

@@ -164,7 +164,8 @@ TEST_P(StorageFaults, BeforeExit) {
     if (GetParam() == Fault::folderRemoved) {
         EXPECT_THAT(ReadFile(file), HasSubstr("twice"));
     } else {
-        EXPECT_THAT(shown, ElementsAre(testing::_, Cause()));
+        EXPECT_THAT(shown, ElementsAre(testing::_, Box{BoxLook::Error, "Cannot save " + file.string() + ": " +
+                                                                           Cause().text}));
         EXPECT_THAT(exits, IsEmpty()) << "the text would have been lost";
         boxes.QueueAnswer(Answer::No);
         EXPECT_THAT(ChooseUnderFault("mcExit"), testing::SizeIs(1));

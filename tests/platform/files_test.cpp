@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <sys/stat.h>
 
 namespace vorlan::test {
 namespace {
@@ -99,10 +100,45 @@ TEST_F(Files, ARecordCutShortIsNotRead) {
 }
 
 TEST_F(Files, AFailureNamesItsCause) {
+    const std::filesystem::path pipe = folder / "pipe";
+    mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR);
+    const std::filesystem::path tooLong = folder / std::string(256, 'n');
     EXPECT_THAT([&] { ReadFile(path); }, FailsWith("File not found"));
     EXPECT_THAT([&] { OutputFile().Append(path); }, FailsWith("File not found"));
-    EXPECT_THAT([&] { WriteFile(folder.Path(), "x"); }, FailsWith("File access denied"));
-    EXPECT_THAT([&] { ReadFile("/dev/zero"); }, FailsWith("File access denied"));
+    EXPECT_THAT([&] { WriteFile(folder.Path(), "x"); }, FailsWith("Is a folder, not a file"));
+    EXPECT_THAT([&] { ReadFile(folder.Path()); }, FailsWith("Is a folder, not a file"));
+    EXPECT_THAT([&] { ReadFile("/dev/zero"); }, FailsWith("Not a regular file"));
+    EXPECT_THAT([&] { ReadFile(pipe); }, FailsWith("Not a regular file"));
+    EXPECT_THAT([&] { WriteFile(pipe, "x"); }, FailsWith("Not a regular file"));
+    EXPECT_THAT([&] { WriteFile(tooLong, "x"); }, FailsWith("File name too long"));
+    EXPECT_THAT([&] { NamingFile("save", tooLong, [&] { WriteFile(tooLong, "x"); }); },
+                FailsWith(("Cannot save " + tooLong.string() + ": File name too long").c_str()));
+}
+
+// Sparse, so that the ten gigabytes take no room on the disk.
+TEST_F(Files, ALineLongerThanAnyOfItsFileIsNotReadWhole) {
+    constexpr uintmax_t TenGigabytes = uintmax_t{10} << 30;
+    WriteFile(path, {});
+    std::filesystem::resize_file(path, TenGigabytes);
+    EXPECT_THAT([&] { InputFile(path).ReadLine(256); }, FailsWith("Line too long"));
+    EXPECT_THAT([&] { ReadFile(path); }, FailsWith("File too large"));
+}
+
+TEST_F(Files, InputWithinTheBoundsIsReadWhole) {
+    std::string numbers;
+    for (int number = 0; number < 100'000; ++number)
+        numbers += std::to_string(number) + ' ';
+    const std::string longestNumber = std::string(InputFile::LongestNumber - 1, '0') + "7";
+    WriteFile(path, std::string(256, 'x') + "\r\n" + numbers + "\n" + longestNumber + "\n" +
+                        std::string(257, 'x') + "\r\n" + longestNumber + "0");
+    InputFile file(path);
+    EXPECT_EQ(file.ReadLine(256).size(), 256);
+    EXPECT_EQ(file.ReadInt(), 0);
+    file.SkipLine();
+    EXPECT_EQ(file.ReadInt(), 7);
+    file.SkipLine();
+    EXPECT_THAT([&] { file.ReadLine(256); }, FailsWith("Line too long"));
+    EXPECT_THROW(file.ReadInt(), ConversionError);
 }
 
 TEST_F(Files, AFullDiskIsReportedAndTheFileCanBeUsedAgain) {

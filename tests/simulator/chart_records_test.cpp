@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <functional>
 #include <limits>
 
 namespace vorlan {
@@ -14,6 +16,7 @@ using enum ChartFile;
 using enum ProcessState;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
@@ -158,6 +161,29 @@ TEST_F(ChartRecords, DamagedLinesArePassedOver) {
     EXPECT_THAT([&] { ReadSpeeds(files); }, ThrowsMessage<FileError>(StrEq("File not found")));
 }
 
+// Sparse files, which take no room on the disk: a line of a quarter of a gigabyte of NUL bytes.
+TEST_F(ChartRecords, ALineLongerThanAnyRecordIsDamageThatNamesTheFile) {
+    const std::vector<std::pair<ChartFile, std::function<void()>>> readers = {
+        {GenDataFile, [&] { ReadGeneralData(files); }},
+        {UtilizationFile, [&] { ReadUtilization(files); }},
+        {SpeedFile, [&] { ReadSpeeds(files); }},
+        {ProfileFile, [&] { ReadProfile(files); }},
+        {ActivityFile, [&] { ReadProcessStates(files); }},
+        {ProcessEventFile, [&] { ReadProcessEvents(files); }},
+        {AssignmentFile, [&] { ReadAssignments(files); }},
+        {MemAccessFile, [&] { ReadMemoryAccesses(files); }},
+        {WorkpoolFile, [&] { WorkpoolReader(files).Next(); }},
+    };
+    for (const auto& [which, read] : readers) {
+        const std::filesystem::path path = files.TempPath(which);
+        Put(which, which == ProfileFile ? "10\r\n" : "");
+        std::filesystem::resize_file(path, std::filesystem::file_size(path) + (uintmax_t{1} << 28));
+        EXPECT_THAT(read, ThrowsMessage<FileError>(StrEq("Cannot read " + path.string() + ": Line too long")))
+            << FileName(which);
+        std::filesystem::remove(path);
+    }
+}
+
 TEST_F(ChartRecords, DamagedRecordsArePassedOver) {
     const double notANumber = std::numeric_limits<double>::quiet_NaN();
     const ChannelWriteRecord sound{1, 2, 3, 4, "kept"};
@@ -182,7 +208,8 @@ TEST_F(ChartRecords, DamagedRecordsArePassedOver) {
     EXPECT_EQ(names.ReadChannelName(2), "B ");
     for (const int32_t channel : {0, 3})
         EXPECT_THAT([&] { names.ReadChannelName(channel); },
-                    ThrowsMessage<FileError>(StrEq("Read beyond end of file")));
+                    ThrowsMessage<FileError>(
+                        StartsWith("Read beyond end of file " + files.TempPath(ChannelIdentFile).string())));
 }
 
 } // namespace

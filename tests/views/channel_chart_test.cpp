@@ -18,6 +18,7 @@ using test::Child;
 using test::Click;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 using testing::StrEq;
 using testing::ThrowsMessage;
 
@@ -119,7 +120,7 @@ TEST_F(ChannelChart, ACancelledRangeTakesBackTheChoiceOfView) {
 TEST_F(ChannelChart, NamesOfAnotherRunRaiseAndLeaveTheChartEmpty) {
     form.LoadChart();
     StoreNames(6);
-    EXPECT_THAT([&] { form.LoadChart(); }, ThrowsMessage<FileError>(StrEq("Read beyond end of file")));
+    EXPECT_THAT([&] { form.LoadChart(); }, ThrowsMessage<FileError>(StartsWith("Read beyond end of file")));
     EXPECT_EQ(chart.Content(), ChartContent{});
 }
 

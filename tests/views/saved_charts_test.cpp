@@ -3,6 +3,7 @@
 #include "support/folders.h"
 #include "support/qt/box_log.h"
 #include "support/qt/widget_access.h"
+#include "support/storage_faults.h"
 #include "views/saved_charts/chart_save_load_dialog.h"
 #include "widgets/text_conversion.h"
 
@@ -34,8 +35,6 @@ protected:
     SavedCharts() {
         for (const std::string_view name : ChartFileNames)
             WriteFile(temp / name, name);
-        QObject::connect(&dialog, &TChartSvLdFm::ChartBound,
-                         [this](ChartKind kind) { opened.push_back(kind); });
     }
 
     void Perform(Mode mode, std::initializer_list<const char*> controls) {
@@ -57,9 +56,9 @@ protected:
     ScratchFolder start;
     const fs::path treeFolder = start / "ProcessTreeFiles";
     ChartFiles files{temp.Path()};
-    TChartSvLdFm dialog{files, start.Path(), nullptr};
-    BoxLog boxes;
     std::vector<ChartKind> opened;
+    TChartSvLdFm dialog{files, start.Path(), nullptr, [this](ChartKind kind) { opened.push_back(kind); }};
+    BoxLog boxes;
 };
 
 TEST_F(SavedCharts, EachChartGetsItsSubFolderWithCopiesFromTheTemporaryFolder) {
@@ -120,6 +119,17 @@ TEST_F(SavedCharts, AFailedCopyIsReportedAndLeavesTheSavedChartWhole) {
     EXPECT_EQ(NamesIn(treeFolder), (Names{"GenData.tmp", "ProcNm.tmp"}));
     EXPECT_EQ(ReadFile(treeFolder / "GenData.tmp"), "GenData.tmp");
     EXPECT_EQ(ReadFile(start / "PerformanceMetrics/GenData.tmp"), "a later run");
+}
+
+TEST_F(SavedCharts, ACopyOntoAFullDiskSaysSo) {
+    WriteFile(temp / "ProcNm.tmp", std::string(100'000, 'x'));
+    {
+        const FullDisk full(1000);
+        Perform(Mode::save, {Tree});
+    }
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Cannot copy " + (temp / "ProcNm.tmp").string() + " to " +
+                                               (treeFolder / "ProcNm.tmp").string() + ": Disk full"));
+    EXPECT_THAT(NamesIn(treeFolder), IsEmpty());
 }
 
 TEST_F(SavedCharts, ASubFolderThatCannotBeCreatedEndsTheSave) {

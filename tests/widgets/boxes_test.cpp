@@ -84,6 +84,18 @@ TEST(Boxes, APromptOfOneLongWordIsWrapped) {
     AskText(nullptr, "Data Input", QString(130, u'W'));
 }
 
+TEST(Boxes, AFileNameLongerThanTheScreenIsWrapped) {
+    const QString path = "/tmp/" + QString(250, u'n') + ".vln";
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        EXPECT_LT(box->width(), 800);
+        EXPECT_EQ(box->text().remove(u'\u200B'), "Cannot save " + path + ": File name too long");
+        EXPECT_NE(box->text(), "Cannot save " + path + ": File name too long");
+        box->close();
+    });
+    ShowError(nullptr, "Cannot save " + path + ": File name too long");
+}
+
 TEST(Guard, AnExceptionBecomesAnErrorBox) {
     BoxLog log;
     EXPECT_TRUE(Guarded(nullptr, [] {}));

@@ -15,7 +15,8 @@ ChartCommands::ChartCommands(Session& session, Dispatcher& dispatcher, MainMenu&
                              ArgumentDialogs& arguments, ViewWindows& windows,
                              const std::filesystem::path& startDir, QWidget* mainWindow)
     : command_(session.command), dispatcher_(dispatcher), menu_(menu), arguments_(arguments),
-      views_(windows.All()), ChartSvLdFm(session.charts, startDir, mainWindow) {
+      views_(windows.All()),
+      ChartSvLdFm(session.charts, startDir, mainWindow, [this](ChartKind kind) { OpenChart(kind); }) {
     ConnectMenus(windows);
     ConnectWindows(mainWindow);
 }
@@ -53,9 +54,6 @@ void ChartCommands::ConnectWindows(QWidget* mainWindow) {
                    [this] { mcMemAccessClick(); });
     ConnectGuarded(&arguments_, &ArgumentDialogs::RangeCancelled, mainWindow,
                    [this](Command code) { RangeCancelled(code); });
-    // Guarded chart by chart, so that a damaged one does not keep the others from being loaded.
-    ConnectGuarded(&ChartSvLdFm, &TChartSvLdFm::ChartBound, &ChartSvLdFm,
-                   [this](ChartKind kind) { OpenChart(kind); });
 }
 
 void ChartCommands::OpenChart(ChartKind kind) {

@@ -85,7 +85,7 @@ void OutputCommands::mcSaveAsOutClick() {
     savedPath_ = *path;
     // Also after a failure, as a file written in place may have changed part-way.
     const auto noted = qScopeGuard([&] { sources_.NoteWritten(*path); });
-    SaveSafely(*path, WriteRichText(text));
+    NamingFile("save", ToPath(*path), [&] { SaveSafely(*path, WriteRichText(text)); });
 }
 
 void OutputCommands::mcPrintLogClick() {

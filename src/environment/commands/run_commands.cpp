@@ -69,7 +69,7 @@ void RunCommands::ToggleBreakpoint(int line) {
 void RunCommands::mcLoadInFileClick() {
     const std::vector<FileType> types = {{"Input Text Files", ".in"}, {"Text Files", ".txt"}};
     if (const auto path = with_.chooser.AskFileToOpen("OpenDialog1", types))
-        with_.session.files.LoadInputFile(ToPath(*path));
+        NamingFile("open", ToPath(*path), [&] { with_.session.files.LoadInputFile(ToPath(*path)); });
 }
 
 void RunCommands::mcRunClick() {

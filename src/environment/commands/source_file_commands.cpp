@@ -70,8 +70,10 @@ void SourceFileCommands::mcNewClick() {
 void SourceFileCommands::mcOpenClick() {
     if (!MayDropText("The text has been changed. Save changes?"))
         return;
-    if (const auto path = chooser_.AskFileToOpen("OpenDialog1", TypesToOpen()))
-        StartEditing(DecodeSource(ReadFile(ToPath(*path))), *path);
+    if (const auto path = chooser_.AskFileToOpen("OpenDialog1", TypesToOpen())) {
+        const std::string bytes = NamingFile("open", ToPath(*path), [&] { return ReadFile(ToPath(*path)); });
+        StartEditing(DecodeSource(bytes), *path);
+    }
 }
 
 bool SourceFileCommands::mcSaveClick() {
@@ -112,7 +114,9 @@ void SourceFileCommands::StartEditing(const SourceText& source, const QString& p
 }
 
 void SourceFileCommands::WriteTo(const QString& path) {
-    SaveSafely(path, EncodeSource({window_.Editor().Text(), encoding_, byteOrderMark_}));
+    NamingFile("save", ToPath(path), [&] {
+        SaveSafely(path, EncodeSource({window_.Editor().Text(), encoding_, byteOrderMark_}));
+    });
     window_.Editor().document()->setModified(false);
     SetPath(path);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "compiler/architecture.h"
+#include "platform/error.h"
 #include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "simulator/charts/chart_files.h"
@@ -214,12 +215,17 @@ class ChannelNames {
 public:
     explicit ChannelNames(const ChartFiles& files);
 
-    /// Raises FileError, "Read beyond end of file", for a channel that the file does not reach.
+    /// Raises FileError, "Read beyond end of file" with the file and the channel, for a channel that the file
+    /// does not reach.
     const std::string& ReadChannelName(int32_t channel) const;
-    /// Those of the channels 1 to count. Raises likewise.
+    /// Those of the channels 1 to count. Raises likewise, and names the run summary too.
     std::vector<std::string> First(int32_t count) const;
 
 private:
+    FileError BeyondEnd(int32_t channel, const std::string& ending) const;
+
+    std::filesystem::path path_;
+    std::filesystem::path summaryPath_;
     std::vector<std::string> names_;
 };
 
@@ -232,6 +238,7 @@ public:
     std::optional<WorkpoolEvent> Next();
 
 private:
+    std::filesystem::path path_;
     InputFile file_;
     std::string line_;
 };

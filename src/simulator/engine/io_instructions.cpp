@@ -117,7 +117,7 @@ void Read(Execution& ex, TypeCode type) {
 
 void ReadLine(Execution& ex) {
     if (std::optional<InputFile>& file = ex.session.files.InFile)
-        UnfinishedInput(*file).ReadLine();
+        UnfinishedInput(*file).SkipLine();
     else
         EndOutputLine(ex);
 }

@@ -1,6 +1,7 @@
 #include "views/saved_charts/chart_folders.h"
 
 #include "platform/folder.h"
+#include "platform/output_file.h"
 
 #include <algorithm>
 #include <list>
@@ -28,17 +29,21 @@ public:
     PendingCopy(const PendingCopy&) = delete;
     PendingCopy& operator=(const PendingCopy&) = delete;
 
+    // By our own copy: the library's reports a disk that fills during the copy as a mere I/O error.
     void Write() const {
         RemoveDraft();
-        std::error_code failure;
-        fs::copy_file(source_, draft_, failure);
-        RaiseIf(failure);
+        try {
+            CopyFile(source_, draft_);
+        } catch (const FileError& failure) {
+            Raise(failure);
+        }
     }
 
     void Commit() const {
         std::error_code failure;
         fs::rename(draft_, target_, failure);
-        RaiseIf(failure);
+        if (failure)
+            Raise(FileError::FromErrno(failure.value()));
     }
 
 private:
@@ -47,10 +52,9 @@ private:
         fs::remove(draft_, ignored);
     }
 
-    void RaiseIf(std::error_code failure) const {
-        if (failure)
-            throw CopyError("Cannot copy " + source_.string() + " to " + target_.string() + ": " +
-                            FileError::FromErrno(failure.value()).what());
+    [[noreturn]] void Raise(const FileError& failure) const {
+        throw CopyError("Cannot copy " + source_.string() + " to " + target_.string() + ": " +
+                        failure.what());
     }
 
     fs::path source_;

@@ -42,8 +42,10 @@ bool OptionalCharts::Offers(ChartKind kind) const {
     }
 }
 
-TChartSvLdFm::TChartSvLdFm(ChartFiles& files, std::filesystem::path startDir, QWidget* mainWindow)
-    : ToolWindow(mainWindow, "ChartSvLdFm", {}), files_(files), startDir_(std::move(startDir)) {
+TChartSvLdFm::TChartSvLdFm(ChartFiles& files, std::filesystem::path startDir, QWidget* mainWindow,
+                           ChartOpener open)
+    : ToolWindow(mainWindow, "ChartSvLdFm", {}), files_(files), startDir_(std::move(startDir)),
+      open_(std::move(open)) {
     auto* layout = new QGridLayout(this);
     layout->addLayout(FolderColumn(), 0, 0);
     layout->addLayout(ChartColumn(), 0, 1);
@@ -157,16 +159,25 @@ void TChartSvLdFm::SaveCharts() {
     }
 }
 
+// The charts of a folder share its damage, so what went wrong with each is told in one box at the end.
 void TChartSvLdFm::LoadSavedCharts() {
     const std::filesystem::path folder = folders_->Chosen();
+    QStringList failures;
     for (const SavedChart& chart : ChartTable()) {
         if (!BoxOf(chart.kind).isChecked())
             continue;
-        if (BindSavedChart(chart, files_, folder))
-            emit ChartBound(chart.kind);
-        else
+        if (!BindSavedChart(chart, files_, folder)) {
             ShowError(this, ToQString(chart.MissingFilesMessage()));
+            continue;
+        }
+        try {
+            open_(chart.kind);
+        } catch (const Error& failure) {
+            failures << ToQString(chart.caption) + ": " + ToQString(failure.what());
+        }
     }
+    if (!failures.isEmpty())
+        ShowError(this, failures.join("\n\n"));
 }
 
 } // namespace vorlan

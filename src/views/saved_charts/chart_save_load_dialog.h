@@ -5,6 +5,7 @@
 #include "widgets/tool_window.h"
 
 #include <filesystem>
+#include <functional>
 
 class QCheckBox;
 class QGroupBox;
@@ -29,15 +30,13 @@ class TChartSvLdFm : public ToolWindow {
 
 public:
     enum class Mode : bool { save, load };
+    /// Opens the chart, whose files are now read from a saved folder. It raises Error when it cannot.
+    using ChartOpener = std::function<void(ChartKind)>;
 
-    TChartSvLdFm(ChartFiles& files, std::filesystem::path startDir, QWidget* mainWindow);
+    TChartSvLdFm(ChartFiles& files, std::filesystem::path startDir, QWidget* mainWindow, ChartOpener open);
 
     /// Starts afresh, at the start folder and with no chart ticked.
     void Prepare(Mode mode, const OptionalCharts& optional = {});
-
-signals:
-    /// The chart's files are now read from a saved folder, and the chart is to be opened.
-    void ChartBound(vorlan::ChartKind kind);
 
 private:
     QLayout* FolderColumn();
@@ -56,6 +55,7 @@ private:
 
     ChartFiles& files_;
     std::filesystem::path startDir_;
+    ChartOpener open_;
     Mode mode_ = Mode::save;
     FolderTree* folders_ = nullptr;
     QGroupBox* chartGroup_ = nullptr;

@@ -92,8 +92,9 @@ void BoxLog::AnswerInputBox(QDialog& box) {
     box.done(text ? QDialog::Accepted : QDialog::Rejected);
 }
 
-void BoxLog::Record(BoxLook look, const QDialog& box, const QString& text) {
-    boxes_.push_back({look, text.toStdString()});
+// Without the invisible spaces at which a long word may be broken, so as the user reads it.
+void BoxLog::Record(BoxLook look, const QDialog& box, QString text) {
+    boxes_.push_back({look, text.remove(u'\u200B').toStdString()});
     lastCaption_ = box.windowTitle().toStdString();
 }
 

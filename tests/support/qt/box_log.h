@@ -53,7 +53,7 @@ protected:
 private:
     void AnswerMessageBox(QMessageBox& box);
     void AnswerInputBox(QDialog& box);
-    void Record(BoxLook look, const QDialog& box, const QString& text);
+    void Record(BoxLook look, const QDialog& box, QString text);
 
     std::vector<Box> boxes_;
     std::string lastCaption_;

@@ -130,8 +130,10 @@ std::vector<ChannelIdentRecord> ReadChannelIdents(const ChartFiles& files) {
 }
 
 // A name is found by its position in the file, so a damaged record keeps its place, without a name.
-ChannelNames::ChannelNames(const ChartFiles& files) {
-    InputFile file(files.BoundPath(ChartFile::ChannelIdentFile));
+ChannelNames::ChannelNames(const ChartFiles& files)
+    : path_(files.BoundPath(ChartFile::ChannelIdentFile)),
+      summaryPath_(files.BoundPath(ChartFile::GenDataFile)) {
+    InputFile file(path_);
     while (std::ssize(names_) < ChannelLimit) {
         const std::optional<StoredIdent> stored = ReadStored<StoredIdent>(file);
         if (!stored)
@@ -142,15 +144,23 @@ ChannelNames::ChannelNames(const ChartFiles& files) {
 
 const std::string& ChannelNames::ReadChannelName(int32_t channel) const {
     if (channel < 1 || channel > std::ssize(names_))
-        throw FileError::BeyondEnd();
+        throw BeyondEnd(channel, ".");
     return names_[channel - 1];
 }
 
+// The count comes from the run summary, which Load Charts may have taken from another run than the names.
 std::vector<std::string> ChannelNames::First(int32_t count) const {
+    if (count > std::ssize(names_))
+        throw BeyondEnd(count, ", which the run summary " + summaryPath_.string() + " counts.");
     std::vector<std::string> names;
     for (int32_t channel = 1; channel <= count; ++channel)
         names.push_back(ReadChannelName(channel));
     return names;
+}
+
+FileError ChannelNames::BeyondEnd(int32_t channel, const std::string& ending) const {
+    return FileError(std::string(FileError::BeyondEnd().what()) + " " + path_.string() +
+                     ": it has no name for channel " + std::to_string(channel) + ending);
 }
 
 } // namespace vorlan

@@ -39,16 +39,17 @@ void WriteRecord(OutputFile& file, const ProfileSample& sample) {
 }
 
 std::optional<Profile> ReadProfile(const ChartFiles& files) {
-    InputFile file(files.BoundPath(ChartFile::ProfileFile));
-    if (file.Eof())
-        return std::nullopt;
-    const int32_t step = TextToInt(file.ReadLine());
-    if (step <= 0)
-        throw Error("The profile " + std::string(FileName(ChartFile::ProfileFile)) +
-                    " is damaged: it gives an impossible time step.");
-    return Profile{step, RemainingRecords(file, [](LineScanner& line) {
-                       return ProfileSample{line.Next(Processors), line.Next(Reals), line.Next(Reals)};
-                   })};
+    return ReadChartFile(files, ChartFile::ProfileFile, [&](InputFile& file) -> std::optional<Profile> {
+        if (file.Eof())
+            return std::nullopt;
+        const std::optional<int32_t> step = ParseInt(file.ReadLine(LongestFieldLine));
+        if (!step || *step <= 0)
+            throw Error("The profile " + files.BoundPath(ChartFile::ProfileFile).string() +
+                        " is damaged: it gives an impossible time step.");
+        return Profile{*step, RemainingRecords(file, [](LineScanner& line) {
+                           return ProfileSample{line.Next(Processors), line.Next(Reals), line.Next(Reals)};
+                       })};
+    });
 }
 
 void WriteRecord(OutputFile& file, const AssignmentEvent& event) {

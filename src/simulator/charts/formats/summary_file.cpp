@@ -21,25 +21,49 @@ int64_t TopologyNumber(TopologyKind topology) {
     return std::ranges::find(TopologiesByNumber, topology) - TopologiesByNumber.begin();
 }
 
-template <typename Value>
-Value Checked(Value value, Bounds<Value> bounds, const std::string& meaning) {
-    if (!bounds.Hold(value))
-        throw Error("The run summary " + std::string(FileName(ChartFile::GenDataFile)) +
-                    " is damaged: it gives an impossible " + meaning + ".");
-    return value;
-}
+/// Reads the summary line by line, and names the file and the line in every complaint.
+class SummaryReader {
+public:
+    explicit SummaryReader(const ChartFiles& files)
+        : path_(files.BoundPath(ChartFile::GenDataFile)), file_(path_) {}
 
-double ReadTime(InputFile& file) {
-    return Checked(TextToReal(file.ReadLine()), Reals, "time");
-}
+    double Time() { return Checked(Next(ParseReal), Reals, "time"); }
+    int32_t Integer() { return Next(ParseInt); }
+    int32_t UpTo(int32_t highest, const std::string& meaning) {
+        return Checked(Integer(), {0, highest}, meaning);
+    }
 
-int32_t ReadInteger(InputFile& file) {
-    return TextToInt(file.ReadLine());
-}
+    template <typename Value>
+    Value Checked(Value value, Bounds<Value> bounds, const std::string& meaning) const {
+        if (!bounds.Hold(value))
+            throw Damaged("it gives an impossible " + meaning);
+        return value;
+    }
 
-int32_t ReadUpTo(InputFile& file, int32_t highest, const std::string& meaning) {
-    return Checked(ReadInteger(file), {0, highest}, meaning);
-}
+private:
+    template <typename Value>
+    Value Next(std::optional<Value> (*parse)(std::string_view)) {
+        ++line_;
+        std::string text;
+        try {
+            text = file_.ReadLine(LongestFieldLine);
+        } catch (const FileError& failure) {
+            throw failure.About("read", path_);
+        }
+        const std::optional<Value> value = parse(text);
+        if (!value)
+            throw Damaged("line " + std::to_string(line_) + " is not a number");
+        return *value;
+    }
+
+    Error Damaged(const std::string& what) const {
+        return Error("The run summary " + path_.string() + " is damaged: " + what + ".");
+    }
+
+    std::filesystem::path path_;
+    InputFile file_;
+    int line_ = 0;
+};
 
 } // namespace
 
@@ -57,20 +81,20 @@ void WriteRecord(OutputFile& file, const GeneralData& summary) {
 }
 
 GeneralData ReadGeneralData(const ChartFiles& files) {
-    InputFile file(files.BoundPath(ChartFile::GenDataFile));
+    SummaryReader file(files);
     const GeneralData summary{
-        .seqTime = ReadTime(file),
-        .parallelTime = ReadTime(file),
-        .processorsUsed = ReadUpTo(file, MaxProcessors, "number of processors"),
-        .processCount = ReadUpTo(file, ProcessLimit + 1, "number of processes"),
-        .topology = TopologiesByNumber[ReadUpTo(file, TopologiesByNumber.size() - 1, "topology")],
-        .topologyParam = ReadInteger(file),
-        .memChartLow = ReadInteger(file),
-        .memChartHigh = ReadInteger(file),
-        .initOverhead = ReadTime(file),
-        .channelCount = ReadUpTo(file, ChannelLimit, "number of channels"),
+        .seqTime = file.Time(),
+        .parallelTime = file.Time(),
+        .processorsUsed = file.UpTo(MaxProcessors, "number of processors"),
+        .processCount = file.UpTo(ProcessLimit + 1, "number of processes"),
+        .topology = TopologiesByNumber[file.UpTo(TopologiesByNumber.size() - 1, "topology")],
+        .topologyParam = file.Integer(),
+        .memChartLow = file.Integer(),
+        .memChartHigh = file.Integer(),
+        .initOverhead = file.Time(),
+        .channelCount = file.UpTo(ChannelLimit, "number of channels"),
     };
-    Checked(ProcessorCount(summary.topology, summary.topologyParam), {1, MaxProcessors}, "topology");
+    file.Checked(ProcessorCount(summary.topology, summary.topologyParam), {1, MaxProcessors}, "topology");
     return summary;
 }
 

@@ -1,6 +1,7 @@
 // What the text files among the chart data files share: a record is one line of fields.
 #pragma once
 
+#include "platform/error.h"
 #include "platform/number_text.h"
 #include "platform/text.h"
 #include "simulator/charts/formats/bounds.h"
@@ -69,11 +70,31 @@ private:
     bool sound_ = true;
 };
 
+/// No line of the files of fields comes near this length: the longest, a process event, holds five numbers
+/// and a name of ten characters.
+inline constexpr size_t LongestFieldLine = 256;
+/// A workpool line ends with every live process, in at most eight characters each.
+inline constexpr size_t LongestWorkpoolLine = LongestFieldLine + 8 * (ProcessLimit + 1);
+
+/// Reads the bound file through `read`. A failure once it is open, such as a line longer than any that a run
+/// writes, names the file.
+template <typename Read>
+auto ReadChartFile(const ChartFiles& files, ChartFile which, Read read) {
+    const std::filesystem::path path = files.BoundPath(which);
+    InputFile file(path);
+    try {
+        return read(file);
+    } catch (const FileError& failure) {
+        throw failure.About("read", path);
+    }
+}
+
 /// The record that `scan` makes of the next sound line, read into `line`. A last line without a line end was
 /// cut short, perhaps in the middle of a number.
 template <typename Scan, typename Record = std::invoke_result_t<Scan, LineScanner&>>
-std::optional<Record> NextRecord(InputFile& file, std::string& line, Scan scan) {
-    while (file.ReadWholeLine(line)) {
+std::optional<Record> NextRecord(InputFile& file, std::string& line, Scan scan,
+                                 size_t longest = LongestFieldLine) {
+    while (file.ReadWholeLine(line, longest)) {
         LineScanner scanner(line);
         Record record = scan(scanner);
         if (scanner.IsSound())
@@ -93,8 +114,7 @@ std::vector<Record> RemainingRecords(InputFile& file, Scan scan) {
 
 template <typename Scan>
 auto AllRecords(const ChartFiles& files, ChartFile which, Scan scan) {
-    InputFile file(files.BoundPath(which));
-    return RemainingRecords(file, scan);
+    return ReadChartFile(files, which, [&](InputFile& file) { return RemainingRecords(file, scan); });
 }
 
 } // namespace vorlan::formats

@@ -64,10 +64,15 @@ void WriteRecord(OutputFile& file, const WorkpoolEventHead& head, const LiveProc
     file.WriteLine(live.Text());
 }
 
-WorkpoolReader::WorkpoolReader(const ChartFiles& files) : file_(files.BoundPath(ChartFile::WorkpoolFile)) {}
+WorkpoolReader::WorkpoolReader(const ChartFiles& files)
+    : path_(files.BoundPath(ChartFile::WorkpoolFile)), file_(path_) {}
 
 std::optional<WorkpoolEvent> WorkpoolReader::Next() {
-    return NextRecord(file_, line_, ScanWorkpoolEvent);
+    try {
+        return NextRecord(file_, line_, ScanWorkpoolEvent, LongestWorkpoolLine);
+    } catch (const FileError& failure) {
+        throw failure.About("read", path_);
+    }
 }
 
 } // namespace vorlan
