@@ -17,6 +17,12 @@ QScrollBar* Prepared(QScrollBar* bar, const char* objectName) {
     return bar;
 }
 
+/// Every step of the scroll bar has its tick, whether or not its label fits.
+ChartStyle WithStepTicks(ChartStyle style) {
+    style.bottomTickAtEveryIncrement = true;
+    return style;
+}
+
 } // namespace
 
 SteppingAxis TimeAxis(double step, int stepsShown, double parallelTime) {
@@ -35,7 +41,7 @@ SteppingAxis ProcessorAxis(int processorsUsed) {
 }
 
 SteppingChart::SteppingChart(QWidget& window, const char* chartName, ChartStyle style, QWidget* legendStrip)
-    : QWidget(&window), chart_(new ChartControl(chartName, std::move(style))),
+    : QWidget(&window), chart_(new ChartControl(chartName, WithStepTicks(std::move(style)))),
       timeBar_(Prepared(new QScrollBar(Qt::Horizontal), "ScrollBar1")),
       rowBar_(Prepared(new UpwardScrollBar, "ScrollBar2")) {
     auto* grid = MakeFlushLayout<QGridLayout>(this);

@@ -7,6 +7,7 @@
 #include "widgets/string_grid.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -15,6 +16,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 ProcessEvent Created(int process, int parent, const char* name = "P", double time = 0, int processor = 0) {
     return {ProcessEventKind::creation, process, parent, processor, time, name};
@@ -125,6 +127,24 @@ TEST_F(ProcessTreeView, AMissingFileLeavesTheTreeAsItWas) {
     std::filesystem::remove(charts.folder / "ProcNm.tmp");
     EXPECT_THROW(view.BuildTree(), FileError);
     EXPECT_EQ(VisibleItems().size(), 4);
+}
+
+TEST_F(ProcessTreeView, AnEnlargedWindowGivesTheTreeAndItsLevelsTheRoom) {
+    std::vector<ProcessEvent> forks{Created(0, -1, "MAIN")}; // each process above level 8 forks two
+    for (int process = 1; process < 511; ++process)
+        forks.push_back(Created(process, (process - 1) / 2, "GROW"));
+    Build(forks, 511);
+    ASSERT_THAT(levels.Header(), SizeIs(9));
+    const QSize treeSize = tree.size();
+    const int gridWidth = levels.width();
+
+    view.resize(1400, 900);
+    EXPECT_EQ(view.size(), QSize(1400, 900));
+    EXPECT_GT(tree.width(), treeSize.width());
+    EXPECT_GT(tree.height(), treeSize.height());
+    EXPECT_GT(levels.width(), gridWidth);
+    EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0); // the deepest labels are whole
+    EXPECT_EQ(levels.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(ProcessTreeView, TheEndOfTheLongestChainCanBeBroughtIntoView) {

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace vorlan {
 namespace {
 
@@ -29,6 +31,27 @@ protected:
     void StoreSummary(GeneralData summary) {
         summary.topologyParam = 512;
         folder.Store<GeneralData>(ChartFile::GenDataFile, {summary});
+    }
+    /// Every place on the bottom axis that has a tick, labelled or not.
+    std::vector<double> TimeTicks() {
+        AxisMarks marks = chart.Marks(Axis::Bottom);
+        std::vector<double> ticks = marks.ticks;
+        ticks.insert(ticks.end(), marks.labels.begin(), marks.labels.end());
+        std::ranges::sort(ticks);
+        return ticks;
+    }
+    /// The labels stand at a multiple of the tick distance, from the first tick in the window on.
+    void ExpectLabelsAmongTicks() {
+        const std::vector<double> labels = chart.Marks(Axis::Bottom).labels;
+        ASSERT_THAT(labels, SizeIs(testing::Ge(2)));
+        for (size_t index = 1; index < labels.size(); ++index)
+            EXPECT_EQ(labels[index] - labels[index - 1], labels[1] - labels[0]);
+    }
+    static std::vector<double> Multiples(double step, double first, double last) {
+        std::vector<double> multiples;
+        for (double value = first; value <= last; value += step)
+            multiples.push_back(value);
+        return multiples;
     }
     static void Press(QScrollBar& bar, Qt::Key key, int times = 1) {
         for (int time = 0; time < times; ++time)
@@ -108,6 +131,20 @@ TEST_F(ActivityChart, ScrollsByStepsAndTheLegendFollowsTheRows) {
     EXPECT_EQ(chart.FirstLegendEntry(), 0);
 }
 
+TEST_F(ActivityChart, TicksEveryStepOfTimeAndLabelsAsManyAsFit) {
+    Load(3);
+    form.Present();
+    EXPECT_EQ(TimeTicks(), Multiples(50, 0, 1000));
+    ExpectLabelsAmongTicks();
+    EXPECT_EQ(chart.Marks(Axis::Bottom).labels.front(), 0);
+    EXPECT_EQ(chart.Marks(Axis::Bottom).labels.back(), 1000);
+    timeBar.setValue(1);
+    EXPECT_EQ(TimeTicks(), Multiples(50, 50, 1050));
+
+    form.resize(2000, form.height());
+    EXPECT_EQ(chart.Marks(Axis::Bottom), (AxisMarks{Multiples(50, 50, 1050), {}}));
+}
+
 TEST_F(ActivityChart, DrawsAProcessThatTheSummaryDoesNotCount) {
     Load(2, {{ProcessLimit, procReady, 5}});
     EXPECT_EQ(chart.Content().markers.back(), (Marker{{5, ProcessLimit}, Green}));
@@ -144,6 +181,15 @@ TEST_F(AssignmentChart, ReachesTheHighestProcessorDrawn) {
     EXPECT_THAT(chart.Content().markers, IsEmpty());
 }
 
+TEST_F(AssignmentChart, TicksEveryStepOfTime) {
+    StoreSummary({.parallelTime = 2000, .processorsUsed = 1, .processCount = 1});
+    folder.Store<AssignmentEvent>(ChartFile::AssignmentFile, {{0, 0, 0}});
+    form.LoadChart();
+    form.Present();
+    EXPECT_EQ(TimeTicks(), Multiples(50, 0, 1000));
+    ExpectLabelsAmongTicks();
+}
+
 TEST(ProfileModel, EachQuarterReachedAddsARectangle) {
     const std::vector<Marker> column = {
         {{60, 3.2}, Aqua}, {{60, 3.4}, Lime}, {{60, 3.6}, Yellow}, {{60, 3.8}, Red}};
@@ -164,8 +210,12 @@ TEST_F(ProfileChart, ScrollsByItsTimeStepAndToTheHighestProcessorDrawn) {
     EXPECT_THAT(chart.Content().markers, SizeIs(8));
     EXPECT_EQ(chart.Window(Axis::Bottom), (AxisWindow{0, 200}));
     EXPECT_EQ(timeBar.maximum(), 50);
+    form.Present();
+    EXPECT_EQ(TimeTicks(), Multiples(20, 0, 200));
+    ExpectLabelsAmongTicks();
     timeBar.setValue(3);
     EXPECT_EQ(chart.Window(Axis::Bottom), (AxisWindow{60, 260}));
+    EXPECT_EQ(TimeTicks(), Multiples(20, 60, 260));
     Press(rowBar, Qt::Key_End);
     EXPECT_EQ(chart.Window(Axis::Left), (AxisWindow{100, 110}));
 

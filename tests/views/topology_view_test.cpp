@@ -4,6 +4,7 @@
 #include "widgets/drawing/drawing_box.h"
 
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -85,20 +86,25 @@ TEST_F(TopologyView, OpensWithTheFirstNodeInSight) {
     }
 }
 
-TEST_F(TopologyView, ShrinksToASmallDrawingAndNeverGrows) {
-    for (const auto [kind, n] : {Topology{STAR, 3}, {MESH3, 2}}) {
-        Open(kind, n);
-        EXPECT_EQ(view.size(), QSize(340, 410));
-    }
-    EXPECT_EQ(box.horizontalScrollBar()->maximum() + box.viewport()->width(), 536);
+TEST_F(TopologyView, TakesTheSizeOfItsDrawingWithinTheRoomOnTheScreen) {
+    Open(LINE, 6);
+    EXPECT_EQ(box.viewport()->size(), QSize(696, 96));
+    const QSize lineSize = view.size();
+    Open(STAR, 3); // draws nothing, and so keeps the room to read its description
+    EXPECT_EQ(view.size(), lineSize);
 
+    Open(RING, 5);
+    EXPECT_EQ(box.viewport()->size(), QSize(576, 96));
+    Open(MESH2, 3);
+    EXPECT_EQ(box.viewport()->size(), QSize(336, 336));
+    EXPECT_FALSE(box.horizontalScrollBar()->isVisible() || box.verticalScrollBar()->isVisible());
     Open(BUS, 4);
     EXPECT_EQ(box.viewport()->size(), QSize(294, 136));
 
-    Open(LINE, 4);
-    EXPECT_EQ(box.viewport()->size(), QSize(294, 96));
+    Open(LINE, 513);
+    EXPECT_TRUE(view.screen()->availableGeometry().contains(view.frameGeometry()));
+    EXPECT_EQ(box.viewport()->height(), 96);
     EXPECT_TRUE(box.horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(box.verticalScrollBar()->isVisible());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "support/chart_folder.h"
 #include "support/qt/widget_access.h"
 #include "views/utilization/utilization_chart.h"
+#include "widgets/chart/bar_painter.h"
 #include "widgets/chart/chart_control.h"
 #include "widgets/colours.h"
 
@@ -34,6 +35,31 @@ TEST_F(UtilizationChart, TheAverageIsThatOfTheBarsInTheRange) {
     EXPECT_EQ(chart.Content().levelLine, (LevelLine{53.75, "Average= 54%"}));
     form.LoadOverallUtilization(4, 9);
     EXPECT_EQ(chart.Content().levelLine, std::nullopt);
+}
+
+TEST_F(UtilizationChart, OnTheLargestMachineEveryBarShowsAndTheMarksFormOneRow) {
+    std::vector<UtilizationRecord> records;
+    for (int32_t processor = 0; processor < 512; ++processor)
+        records.push_back({processor, processor == 0 || processor == 511 ? 100 : 0});
+    folder.Store(ChartFile::UtilizationFile, records);
+    form.Present();
+    form.LoadOverallUtilization(0, 512);
+    const QImage image = chart.grab().toImage();
+
+    for (const int processor : {0, 511}) {
+        const int row = chart.PixelOf({0, 50}).y();
+        int columns = 0;
+        for (int x = chart.PixelOf({processor - 0.5, 0}).x(); x <= chart.PixelOf({processor + 0.5, 0}).x();
+             ++x)
+            columns += image.pixelColor(x, row) == Aqua;
+        EXPECT_GE(columns, 1) << processor;
+    }
+    // Between the marks of the bars at 0 % and the bars themselves run only their stems.
+    const int floor = chart.PixelOf({0, 0}).y();
+    for (int y = floor - BarMarkStem; y < floor; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_NE(image.pixelColor(x, y), Yellow) << x << ", " << y;
+    }
 }
 
 TEST_F(UtilizationChart, ThePercentModeReplacesTheOverallOne) {

@@ -56,6 +56,17 @@ TEST(ChartTicks, AreRoundMultiplesOfTheIncrementThatFit) {
     EXPECT_THAT(TickPositions({0.2, 0.8}, 1, 10), IsEmpty());
 }
 
+TEST(ChartTicks, BetweenTheLabelsStandAtEveryIncrementThatFits) {
+    // Five labels fit, at 0, 250 ... 1000, or three, at 0, 500 and 1000.
+    EXPECT_THAT(TicksBetweenLabels({0, 1000}, 50, 5, 100),
+                ElementsAre(50, 100, 150, 200, 300, 350, 400, 450, 550, 600, 650, 700, 800, 850, 900, 950));
+    EXPECT_THAT(TicksBetweenLabels({0, 1000}, 50, 3, 10),
+                ElementsAre(100, 200, 300, 400, 600, 700, 800, 900));
+    EXPECT_THAT(TicksBetweenLabels({0, 1000}, 50, 5, 10), IsEmpty()); // 100 does not divide 250
+    EXPECT_THAT(TicksBetweenLabels({0, 1000}, 50, 100, 100), IsEmpty());
+    EXPECT_THAT(TicksBetweenLabels({60.5, 62.5}, 50, 1, 10), ElementsAre(61));
+}
+
 TEST_F(ChartControlTest, DraggingZoomsAndDraggingBackUndoesIt) {
     const QSignalSpy zooms(&chart, &ChartControl::Zoomed);
     const QSignalSpy undos(&chart, &ChartControl::ZoomUndone);

@@ -66,17 +66,19 @@ TProcTreeFm::TProcTreeFm(const ChartFiles& files, QWidget* mainWindow)
       files_(files), tree_(new ProcessTreeWidget("TreeView1")), levelGrid_(MakeLevelGrid()) {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
-    tree_->setFixedWidth(TreeWidth);
+    tree_->setMinimumWidth(TreeWidth);
     connect(tree_, &ProcessTreeWidget::ProcessSelected, this, &TProcTreeFm::ShowDetails);
 
+    // A deep tree needs width for its indents, and the level grid more for a column for each level, so both
+    // share what the window gains; the tree also takes its height.
     auto* layout = new QHBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(tree_);
+    layout->addWidget(tree_, 1);
     auto* side = new QVBoxLayout;
-    layout->addLayout(side);
+    layout->addLayout(side, 2);
     side->addWidget(levelGrid_);
     side->addLayout(MakeExpandRow());
     side->addWidget(MakeInfoBox());
+    side->addStretch();
 }
 
 QLayout* TProcTreeFm::MakeExpandRow() {
@@ -107,6 +109,8 @@ QWidget* TProcTreeFm::MakeInfoBox() {
     parentEdit_ = AddField(*form, new QLabel("Parent Process:"), "Edit4");
     processorEdit_ = AddField(*form, new QLabel("Assigned on Processor:"), "Edit5");
     totalEdit_ = AddField(*form, MakeColouredLabel("TotalLabel", "Total Processes: ", Blue), "Edit6");
+    // A small window would otherwise squeeze the wrapped hint into the field below it.
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return box;
 }
 

@@ -28,7 +28,8 @@ public:
     /// False when a processor got more than one created process; its node then names the first.
     bool LoadAssignment();
     void LoadChannelMatrix();
-    /// Reads the run summary, describes and draws its topology, and shrinks the window to a small drawing.
+    /// Reads the run summary, describes and draws its topology, and sizes the window to the drawing, up to
+    /// the room on the screen.
     void DescribeTopology();
 
     const TopologyLayout& Layout() const { return layout_; }
@@ -39,7 +40,9 @@ protected:
 private:
     QWidget* MakeToolBar();
     void ShowTopology();
-    void ShrinkToDrawing();
+    void FitToDrawing();
+    QSize RoomOnScreen() const;
+    void KeepOnScreen();
     void RevealFirstNode();
     void HighlightNodeAt(QPoint point);
     void SetHighlighting(Drawing highlighting);

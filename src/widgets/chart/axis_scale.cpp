@@ -12,6 +12,8 @@ constexpr double FarthestValue = 1e19;
 /// Zooming in ends at this width, and far from 0 at this fraction of the distance.
 constexpr double LeastWidth = 1e-3;
 constexpr double LeastRelativeWidth = 1e-11;
+/// Beyond any step, and short of the round step after it.
+constexpr double NextRoundStep = 1.5;
 
 AxisWindow MadeDrawable(AxisWindow window) {
     if (std::isnan(window.Width()))
@@ -35,6 +37,34 @@ double RoundStep(double unit, double distance) {
     }
 }
 
+/// Labels stand at multiples of the increment, unless the window is narrower than one.
+double TickUnit(AxisWindow window, double increment) {
+    return increment > 0 && increment <= window.Width() ? increment : 1;
+}
+
+/// The round multiple of the increment at which the labels stand.
+double LabelStep(AxisWindow window, double increment, double labelsThatFit) {
+    return RoundStep(TickUnit(window, increment), window.Width() / std::max(labelsThatFit, 1.0));
+}
+
+/// Round steps are exact multiples of the unit, but an increment such as 0.1 is not exact in binary.
+bool IsWholeMultiple(double value, double step) {
+    constexpr double Slack = 1e-9;
+    const double multiple = value / step;
+    return std::abs(multiple - std::round(multiple)) < Slack;
+}
+
+std::vector<double> MultiplesWithin(AxisWindow window, double step) {
+    const double first = std::ceil(window.minimum / step);
+    const double count = std::floor(window.maximum / step) - first + 1;
+
+    std::vector<double> multiples;
+    multiples.reserve(static_cast<size_t>(count));
+    for (int index = 0; index < count; ++index)
+        multiples.push_back((first + index) * step);
+    return multiples;
+}
+
 } // namespace
 
 AxisWindow AxisScale::Window() const {
@@ -54,15 +84,24 @@ void AxisScale::Fix(AxisWindow window) {
 }
 
 std::vector<double> TickPositions(AxisWindow window, double increment, double labelsThatFit) {
-    const double unit = increment > 0 && increment <= window.Width() ? increment : 1;
-    const double step = RoundStep(unit, window.Width() / std::max(labelsThatFit, 1.0));
-    const double first = std::ceil(window.minimum / step);
-    const double count = std::floor(window.maximum / step) - first + 1;
+    return MultiplesWithin(window, LabelStep(window, increment, labelsThatFit));
+}
 
-    std::vector<double> ticks;
-    ticks.reserve(static_cast<size_t>(count));
-    for (int index = 0; index < count; ++index)
-        ticks.push_back((first + index) * step);
+std::vector<double> TicksBetweenLabels(AxisWindow window, double increment, double labelsThatFit,
+                                       double ticksThatFit) {
+    const double unit = TickUnit(window, increment);
+    const double labelStep = LabelStep(window, increment, labelsThatFit);
+    const double leastStep = window.Width() / std::max(ticksThatFit, 1.0);
+    double step = labelStep;
+    for (double candidate = unit; candidate < labelStep;
+         candidate = RoundStep(unit, candidate * NextRoundStep)) {
+        if (candidate >= leastStep && IsWholeMultiple(labelStep, candidate)) {
+            step = candidate;
+            break;
+        }
+    }
+    std::vector<double> ticks = MultiplesWithin(window, step);
+    std::erase_if(ticks, [&](double tick) { return IsWholeMultiple(tick, labelStep); });
     return ticks;
 }
 

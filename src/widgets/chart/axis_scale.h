@@ -35,8 +35,19 @@ private:
     double increment_ = 1;
 };
 
+/// Where an axis is marked, in chart units.
+struct AxisMarks {
+    std::vector<double> labels; // each with its tick
+    std::vector<double> ticks;  // the others, between the labels
+    bool operator==(const AxisMarks&) const = default;
+};
+
 /// The whole multiples within the window of a round multiple of the increment, as close together as they can
 /// be when the window has room for so many labels. A window narrower than the increment gets whole numbers.
 std::vector<double> TickPositions(AxisWindow window, double increment, double labelsThatFit);
+/// The ticks that stand between those labels: at every multiple of the increment, unless more would not fit;
+/// then at the nearest round multiple of it that divides the distance between the labels.
+std::vector<double> TicksBetweenLabels(AxisWindow window, double increment, double labelsThatFit,
+                                       double ticksThatFit);
 
 } // namespace vorlan

@@ -71,11 +71,14 @@ void DrawBar(QPainter& painter, const PlacedBar& bar) {
 }
 
 /// The text of the level line lies across the bars near the middle, and can take the room above a bar that is
-/// a little lower than the level. Its mark then goes down into the bar, as far as it must.
+/// a little lower than the level. Its mark then tries just above the bar, and then goes down into the bar, as
+/// far as it must. Where only other marks take the room, it is left out, so that the marks of a crowd form
+/// one row.
 void DrawMark(QPainter& painter, LabelPainter& labels, const PlacedBar& bar, const QString& suffix,
-              bool levelTextDrawn) {
+              const std::optional<QRectF>& levelText) {
     const QPointF top(bar.box.center().x(), bar.box.top());
     const QString text = RealText(bar.value) + suffix;
+    QRectF room(QPointF(), QSizeF(labels.BoxWidth(text), LabelPainter::Height));
     for (const double stem : {BarMarkStem, ShortStem}) {
         const QPointF centre = top - QPointF(0, stem + LabelPainter::Height / 2);
         if (labels.MayFit(centre) && labels.DrawBoxed(centre, text, Yellow)) {
@@ -84,9 +87,10 @@ void DrawMark(QPainter& painter, LabelPainter& labels, const PlacedBar& bar, con
             labels.KeepClear(stemBox);
             return;
         }
+        room.moveCenter(centre);
+        if (!levelText || !levelText->intersects(room))
+            return;
     }
-    if (!levelTextDrawn)
-        return;
     constexpr double Half = LabelPainter::Height / 2;
     for (double drop = ShortStem + Half; drop + Half <= bar.box.height(); drop += Half) {
         const QPointF centre = top + QPointF(0, drop);
@@ -108,8 +112,8 @@ void DrawLevelLine(QPainter& painter, LabelPainter& labels, const PlotFrame& fra
 }
 
 /// The text hangs from the line, unless that is too near the floor.
-void DrawLevelText(QPainter& painter, LabelPainter& labels, const PlotFrame& frame,
-                   const LevelLine& levelLine) {
+QRectF DrawLevelText(QPainter& painter, LabelPainter& labels, const PlotFrame& frame,
+                     const LevelLine& levelLine) {
     QFont font = ChartLabelFont();
     font.setBold(true);
     font.setItalic(true);
@@ -124,6 +128,7 @@ void DrawLevelText(QPainter& painter, LabelPainter& labels, const PlotFrame& fra
     painter.setPen(Black);
     painter.drawText(box, Qt::TextDontClip, levelLine.text);
     labels.KeepClear(box);
+    return box;
 }
 
 } // namespace
@@ -136,12 +141,13 @@ void PaintBars(QPainter& painter, LabelPainter& labels, const PlotFrame& frame, 
         if (bar.box.width() < NarrowestCoverableBar)
             labels.KeepClear(bar.box);
     }
+    std::optional<QRectF> levelText;
     if (levelLine) {
         DrawLevelLine(painter, labels, frame, bars.categories.size(), levelLine->level);
-        DrawLevelText(painter, labels, frame, *levelLine);
+        levelText = DrawLevelText(painter, labels, frame, *levelLine);
     }
     for (const PlacedBar& bar : placed)
-        DrawMark(painter, labels, bar, bars.valueSuffix, levelLine.has_value());
+        DrawMark(painter, labels, bar, bars.valueSuffix, levelText);
 }
 
 } // namespace vorlan

@@ -89,6 +89,10 @@ void ChartControl::SetIncrement(Axis axis, double increment) {
     update();
 }
 
+AxisMarks ChartControl::Marks(Axis axis) {
+    return plot_->Marks(View(), axis);
+}
+
 void ChartControl::ZoomPercent(double percent) {
     ZoomTo(Magnified(bottom_.Window(), percent), Magnified(left_.Window(), percent));
 }

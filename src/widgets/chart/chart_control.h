@@ -56,6 +56,8 @@ public:
     void MoveWindow(Axis axis, AxisWindow window);
     /// Labels stand at multiples of the increment, as close together as they fit. It is 1 at first.
     void SetIncrement(Axis axis, double increment);
+    /// Where the axis has its labels and its ticks at the widget's present size.
+    AxisMarks Marks(Axis axis);
 
     void AllowZoom(bool allowed) { zoomAllowed_ = allowed; }
     void SetZoomSteps(int steps) { zoomSteps_ = steps; }

@@ -134,7 +134,8 @@ struct ChartStyle {
     QColor panel{240, 240, 240};
     QColor backWall{255, 255, 255};
     bool axesVisible = true;
-    bool solidLeftGrid = false; // else dotted, as the bottom axis's grid always is
+    bool solidLeftGrid = false;              // else dotted, as the bottom axis's grid always is
+    bool bottomTickAtEveryIncrement = false; // else the bottom axis has ticks only at its labels
     LegendStyle legend;
 };
 

@@ -19,20 +19,35 @@ constexpr QMargins LeastMargins{10, 4, 12, 8};
 constexpr int TickLength = 4;
 constexpr int AxisTitlePadding = 4;
 constexpr int GapBetweenLabels = 12;
+/// Closer ticks would merge into a bar.
+constexpr double LeastGapBetweenTicks = 4;
 constexpr QColor GridColour{170, 170, 170};
 
-/// Puts as many labels on an axis as fit without touching.
+/// Puts as many labels on an axis as fit without touching, and ticks between them if it is asked to.
 class Ticker : public QCPAxisTicker {
 public:
-    Ticker(Axis axis, const BarGroups& bars) : axis_(axis), bars_(bars) {}
+    Ticker(Axis axis, const BarGroups& bars, bool tickAtEveryIncrement)
+        : axis_(axis), bars_(bars), tickAtEveryIncrement_(tickAtEveryIncrement) {}
 
     void SetView(const AxisView& view, double pixels) {
         view_ = view;
         pixels_ = pixels;
     }
 
+    AxisMarks Marks() const {
+        QVector<double> ticks;
+        QVector<double> between;
+        Choose(ticks, &between, nullptr);
+        return {{ticks.begin(), ticks.end()}, {between.begin(), between.end()}};
+    }
+
     void generate(const QCPRange& /*range*/, const QLocale& /*locale*/, QChar /*format*/, int /*precision*/,
-                  QVector<double>& ticks, QVector<double>* /*subTicks*/, QVector<QString>* labels) override {
+                  QVector<double>& ticks, QVector<double>* subTicks, QVector<QString>* labels) override {
+        Choose(ticks, subTicks, labels);
+    }
+
+private:
+    void Choose(QVector<double>& ticks, QVector<double>* between, QVector<QString>* labels) const {
         // The width of the labels is known only once they are chosen, so choose again until they fit.
         QStringList texts;
         int allowed = 0;
@@ -49,9 +64,16 @@ public:
         }
         if (labels)
             *labels = texts;
+        if (between) {
+            between->clear();
+            if (tickAtEveryIncrement_) {
+                for (const double tick : TicksBetweenLabels(view_.window, view_.increment, pixels_ / allowed,
+                                                            pixels_ / LeastGapBetweenTicks))
+                    between->append(tick);
+            }
+        }
     }
 
-private:
     std::optional<QString> Label(double tick) const {
         if (axis_ == Axis::Left)
             return RealText(tick) + bars_.valueSuffix;
@@ -73,6 +95,7 @@ private:
 
     Axis axis_;
     const BarGroups& bars_;
+    bool tickAtEveryIncrement_;
     AxisView view_{{0, 1}};
     double pixels_ = 0;
     QFontMetrics metrics_{ChartLabelFont()};
@@ -131,8 +154,9 @@ class ChartPlot::Plot : public QCustomPlot {
 public:
     Plot(QWidget& widget, const ChartStyle& style, const ChartContent& content)
         : QCustomPlot(&widget), insets_(ContentInsets(content)),
-          bottomTicker_(QSharedPointer<Ticker>::create(Axis::Bottom, content.bars)),
-          leftTicker_(QSharedPointer<Ticker>::create(Axis::Left, content.bars)) {
+          bottomTicker_(
+              QSharedPointer<Ticker>::create(Axis::Bottom, content.bars, style.bottomTickAtEveryIncrement)),
+          leftTicker_(QSharedPointer<Ticker>::create(Axis::Left, content.bars, false)) {
         hide();
         setAutoAddPlottableToLegend(false);
         setBackground(style.panel);
@@ -156,6 +180,8 @@ public:
         return frame_;
     }
 
+    AxisMarks Marks(Axis axis) const { return (axis == Axis::Bottom ? bottomTicker_ : leftTicker_)->Marks(); }
+
 protected:
     /// Painting keeps the layout that LayOut has made, so that the axes agree with the frame.
     void updateLayout() override { axisRect()->update(QCPLayoutElement::upPreparation); }
@@ -175,6 +201,8 @@ private:
         SetUpAxis(*yAxis, style.leftTitle, style.axesVisible);
         SetUpAxis(*yAxis2, style.rightTitle, style.axesVisible && !style.rightTitle.isEmpty());
         xAxis->setTicker(bottomTicker_);
+        xAxis->setSubTicks(style.bottomTickAtEveryIncrement);
+        xAxis->setSubTickLength(0, TickLength);
         yAxis->setTicker(leftTicker_);
         yAxis2->setTicks(false);
         yAxis2->setTickLabels(false);
@@ -209,6 +237,11 @@ ChartPlot::~ChartPlot() = default;
 
 PlotFrame ChartPlot::LayOut(const ChartView& view) {
     return plot_->LayOut(widget_.size(), legend_.Room(widget_.size()), view);
+}
+
+AxisMarks ChartPlot::Marks(const ChartView& view, Axis axis) {
+    LayOut(view);
+    return plot_->Marks(axis);
 }
 
 void ChartPlot::Paint(const ChartView& view) {

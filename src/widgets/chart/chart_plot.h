@@ -2,6 +2,7 @@
 // the content. This is the only module that knows QCustomPlot.
 #pragma once
 
+#include "widgets/chart/axis_scale.h"
 #include "widgets/chart/chart_legend.h"
 #include "widgets/chart/plot_frame.h"
 
@@ -30,6 +31,7 @@ public:
     ~ChartPlot();
 
     PlotFrame LayOut(const ChartView& view);
+    AxisMarks Marks(const ChartView& view, Axis axis);
     /// Only from the widget's paint event.
     void Paint(const ChartView& view);
 

@@ -12,6 +12,7 @@ namespace vorlan {
 namespace {
 
 constexpr double Clearance = 4;
+constexpr double BarEdgeClearance = 1;
 
 void PaintBoxes(QPainter& painter, const PlotFrame& frame, const std::vector<TextBox>& boxes) {
     painter.setFont(ChartLabelFont());
@@ -30,8 +31,9 @@ void PaintBoxes(QPainter& painter, const PlotFrame& frame, const std::vector<Tex
 } // namespace
 
 QMarginsF ContentInsets(const ChartContent& content) {
+    // The first and the last bar of a crowd would lie under the left axis and beyond the right edge.
     if (!content.bars.series.empty())
-        return {0, BarMarkRise + Clearance, 0, 0};
+        return {BarEdgeClearance, BarMarkRise + Clearance, BarEdgeClearance, 0};
 
     const MarkerStyle& style = content.markerStyle;
     const double side = style.reach.width() + Clearance;

@@ -29,6 +29,10 @@ bool LabelPainter::MayFit(QPointF centre) const {
     return area_.contains(centre) && cells_.IsFree(BoxAround(centre, LeastWidth));
 }
 
+double LabelPainter::BoxWidth(const QString& text) const {
+    return std::ceil(metrics_.horizontalAdvance(text)) + 2 * Padding;
+}
+
 bool LabelPainter::DrawPlain(QPointF centre, const QString& text) {
     const std::optional<QRectF> box = TakeRoom(centre, text);
     if (box)
@@ -49,7 +53,7 @@ bool LabelPainter::DrawBoxed(QPointF centre, const QString& text, const QColor& 
 std::optional<QRectF> LabelPainter::TakeRoom(QPointF centre, const QString& text) {
     if (text.isEmpty() || !MayFit(centre))
         return std::nullopt;
-    QRectF box = BoxAround(centre, std::ceil(metrics_.horizontalAdvance(text)) + 2 * Padding);
+    QRectF box = BoxAround(centre, BoxWidth(text));
     box.moveLeft(
         std::max(area_.left() + Padding, std::min(box.left(), area_.right() - Padding - box.width())));
     if (!area_.contains(box) || !cells_.IsFree(box))

@@ -24,6 +24,9 @@ public:
     /// A cheap first test: false when no label can be centred here, whatever its text.
     bool MayFit(QPointF centre) const;
 
+    /// The width of the box that a text gets.
+    double BoxWidth(const QString& text) const;
+
     /// These return false when the label was left out.
     bool DrawPlain(QPointF centre, const QString& text);
     bool DrawBoxed(QPointF centre, const QString& text, const QColor& background);
