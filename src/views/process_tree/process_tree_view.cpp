@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace vorlan {
 namespace {
 
@@ -79,6 +81,8 @@ TProcTreeFm::TProcTreeFm(const ChartFiles& files, QWidget* mainWindow)
     side->addLayout(MakeExpandRow());
     side->addWidget(MakeInfoBox());
     side->addStretch();
+    // It opens as it always has, with the tree at its least width, and grows from there.
+    resize(sizeHint() - QSize(std::max(0, tree_->sizeHint().width() - TreeWidth), 0));
 }
 
 QLayout* TProcTreeFm::MakeExpandRow() {
