@@ -74,10 +74,14 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ToolWindow::TakeFirstPlace() {
+    CutToScreen(*this);
     if (placement_ == Placement::centred)
         CentreOnScreenOf(*this, *this);
     else if (placement_ == Placement::cascaded && parentWidget())
         move(PlaceInCascade(*parentWidget()));
+    // Where the desktop chooses the place, it keeps the window on the screen.
+    if (testAttribute(Qt::WA_Moved))
+        MoveOntoScreen(*this);
 }
 
 QPoint ToolWindow::PlaceInCascade(const QWidget& mainWindow) const {
