@@ -33,6 +33,8 @@ public:
 
     /// Keeps the keys of the commands from the widget, also while their commands are off.
     void TakeKeysFrom(QWidget* widget);
+    // A key that reaches the main window itself, as one that another window has passed on, performs the
+    // command that has it, when that is on.
 
     // A menu is given by the action of its title. Choosing an item never changes its check mark by
     // itself: the handler does that.
@@ -67,7 +69,8 @@ private:
     void AddEditButtonCommands();
 
     void Enable(const QList<QAction*>& items, bool menuOn);
-    bool IsCommandKey(const QKeyEvent& event) const;
+    /// The command that has the key, if any.
+    QAction* CommandOfKey(const QKeyEvent& event) const;
 
     const Session& session_;
     QMainWindow& window_;
