@@ -221,8 +221,8 @@ void MainMenu::TakeKeysFrom(QWidget* widget) {
     widget->installEventFilter(this);
 }
 
-// Filtering the override lets the command have its key; the key press arrives only when the command is off,
-// or when the main window is not the active one.
+// Filtering the override lets the command have its key, so that a key press reaches a watched widget only
+// while the command is off. One that reaches the main window itself was passed on by another window.
 bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
     const bool isKey = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
     QAction* command = isKey ? CommandOfKey(*static_cast<QKeyEvent*>(event)) : nullptr;

@@ -1,5 +1,6 @@
 // The main window's menus and commands, and the command states that decide which of them are offered.
-// A command gets its handler from the class that performs it, through On().
+// A command gets its handler from the class that performs it, through On(). A key that another window
+// passes on to the main window performs the command that has that key, when the command is on.
 #pragma once
 
 #include "simulator/session.h"
@@ -33,8 +34,6 @@ public:
 
     /// Keeps the keys of the commands from the widget, also while their commands are off.
     void TakeKeysFrom(QWidget* widget);
-    // A key that reaches the main window itself, as one that another window has passed on, performs the
-    // command that has it, when that is on.
 
     // A menu is given by the action of its title. Choosing an item never changes its check mark by
     // itself: the handler does that.
