@@ -55,7 +55,9 @@ TAboutBox::TAboutBox(QWidget* mainWindow) : QDialog(mainWindow) {
     layout->addWidget(okButton, 3, 0, 1, 2, Qt::AlignCenter);
 
     adjustSize();
+    CutToScreen(*this);
     CentreOnScreenOf(*mainWindow, *this);
+    MoveOntoScreen(*this);
 }
 
 } // namespace vorlan

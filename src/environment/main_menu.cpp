@@ -65,6 +65,7 @@ MainMenu::MainMenu(const Session& session, QMainWindow& window) : session_(sessi
         if (runReturned_)
             Switch(mcMemAccess, marked);
     });
+    window.installEventFilter(this);
 }
 
 void MainMenu::On(QAction* item, const std::function<void()>& handler) {
@@ -226,20 +227,27 @@ void MainMenu::TakeKeysFrom(QWidget* widget) {
     widget->installEventFilter(this);
 }
 
-// Filtering the override lets the command have its key; the key press arrives only when the command is off.
-bool MainMenu::eventFilter(QObject*, QEvent* event) {
+// Filtering the override lets the command have its key, so that a key press reaches a watched widget only
+// while the command is off. One that reaches the main window itself was passed on by another window.
+bool MainMenu::eventFilter(QObject* watched, QEvent* event) {
     const bool isKey = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
-    return isKey && IsCommandKey(*static_cast<QKeyEvent*>(event));
+    QAction* command = isKey ? CommandOfKey(*static_cast<QKeyEvent*>(event)) : nullptr;
+    if (command && watched == &window_ && event->type() == QEvent::KeyPress && command->isEnabled())
+        command->trigger();
+    return command != nullptr;
 }
 
-bool MainMenu::IsCommandKey(const QKeyEvent& event) const {
+QAction* MainMenu::CommandOfKey(const QKeyEvent& event) const {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::NoModifier && !event.text().isEmpty())
-        return false;
+        return nullptr;
     const QKeySequence key(QKeyCombination(modifiers, static_cast<Qt::Key>(event.key())));
+    if (key.isEmpty())
+        return nullptr;
     const QList<QAction*> actions = window_.findChildren<QAction*>();
-    return !key.isEmpty() && std::any_of(actions.begin(), actions.end(),
-                                         [&](const QAction* action) { return action->shortcut() == key; });
+    const auto found = std::find_if(actions.begin(), actions.end(),
+                                    [&](const QAction* action) { return action->shortcut() == key; });
+    return found == actions.end() ? nullptr : *found;
 }
 
 } // namespace vorlan

@@ -1,5 +1,6 @@
 // The main window's menus and commands, and the command states that decide which of them are offered.
-// A command gets its handler from the class that performs it, through On().
+// A command gets its handler from the class that performs it, through On(). A key that another window
+// passes on to the main window performs the command that has that key, when the command is on.
 #pragma once
 
 #include "simulator/session.h"
@@ -67,7 +68,8 @@ private:
     void AddEditButtonCommands();
 
     void Enable(const QList<QAction*>& items, bool menuOn);
-    bool IsCommandKey(const QKeyEvent& event) const;
+    /// The command that has the key, if any.
+    QAction* CommandOfKey(const QKeyEvent& event) const;
 
     const Session& session_;
     QMainWindow& window_;

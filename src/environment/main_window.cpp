@@ -45,7 +45,9 @@ TVorlan::TVorlan(const Session& session)
     addToolBar(MakeToolBar(menu_, this));
     setCentralWidget(MakeCentre());
     resize(InitialSize);
+    CutToScreen(*this);
     CentreOnScreenOf(*this, *this);
+    MoveOntoScreen(*this);
 
     menu_.TakeKeysFrom(editor_);
     menu_.TakeKeysFrom(errorPane_);

@@ -1,6 +1,8 @@
 // Settings of layout, colour, font and place that several forms share.
 #pragma once
 
+#include <QMargins>
+
 class QColor;
 class QWidget;
 
@@ -25,5 +27,14 @@ void SetFontPixels(QWidget& widget, int pixelSize);
 
 /// Moves the window to the middle of the screen that `reference` is on.
 void CentreOnScreenOf(const QWidget& reference, QWidget& window);
+
+/// What the desktop's frame adds around the window. Until the window has been framed, the frame of the window
+/// above it stands in, or failing that a frame larger than most desktops give.
+QMargins FrameOf(const QWidget& window);
+/// Cuts the window's size to the available room of its screen, less the frame.
+void CutToScreen(QWidget& window);
+/// Moves the window as little as it takes to bring it, frame and all, into the available room of its screen.
+/// One larger than the room keeps its title bar on the screen.
+void MoveOntoScreen(QWidget& window);
 
 } // namespace vorlan

@@ -3,6 +3,7 @@
 #include "widgets/form_style.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -47,12 +48,14 @@ void ToolWindow::SetDefaultButton(QPushButton* button) {
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
-    if (!defaultButton_ || (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)) {
-        QWidget::keyPressEvent(event);
+    if (defaultButton_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        auto* focused = qobject_cast<QPushButton*>(focusWidget());
+        (focused ? focused : defaultButton_)->click();
         return;
     }
-    auto* focused = qobject_cast<QPushButton*>(focusWidget());
-    (focused ? focused : defaultButton_)->click();
+    QWidget::keyPressEvent(event);
+    if (!event->isAccepted() && parentWidget())
+        QCoreApplication::sendEvent(parentWidget(), event);
 }
 
 void ToolWindow::showEvent(QShowEvent* event) {
@@ -74,10 +77,14 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ToolWindow::TakeFirstPlace() {
+    CutToScreen(*this);
     if (placement_ == Placement::centred)
         CentreOnScreenOf(*this, *this);
     else if (placement_ == Placement::cascaded && parentWidget())
         move(PlaceInCascade(*parentWidget()));
+    // Where the desktop chooses the place, it keeps the window on the screen.
+    if (testAttribute(Qt::WA_Moved))
+        MoveOntoScreen(*this);
 }
 
 QPoint ToolWindow::PlaceInCascade(const QWidget& mainWindow) const {

@@ -20,7 +20,8 @@ struct WindowOptions {
 };
 
 /// A modeless top-level window that stays above the main window, but not above other applications.
-/// Closing only hides it, and it comes back where it was.
+/// Closing only hides it, and it comes back where it was. A key that it does not use goes on to the main
+/// window, so that the main window's keys work from here too.
 class ToolWindow : public QWidget {
     Q_OBJECT
 

@@ -90,6 +90,26 @@ TEST_F(DebugMenu, TheBreakpointListFollowsNewBreakpointsWhileItIsShowing) {
                             QStringList{"Time Alarm", "", "Time Units: 70"}, QStringList{"", "", ""}));
 }
 
+TEST_F(DebugMenu, TheMenuKeysWorkFromTheWindowsAboveItUnlessTheyUseTheKeyThemselves) {
+    StopAtFirstCall();
+    Choose("mcDisplay");
+    QWidget& list = Window("BreakFm");
+    list.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
+    QTest::keyClick(&list, Qt::Key_F8);
+    EXPECT_THAT(TakeOutput(), Contains("Process Number 2"));
+
+    Choose("mcStep");
+    auto& field = *Window(ValueDialog).findChild<QLineEdit*>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Window(ValueDialog)));
+    QTest::keyClicks(&field, "12");
+    QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field.selectedText(), "12");
+    QTest::keyClick(&field, Qt::Key_F8);
+    EXPECT_THAT(TakeOutput(), Contains("Process Number 3"));
+    EXPECT_TRUE(IsShowing(ValueDialog));
+}
+
 TEST_F(DebugMenu, ADialogRefusesWhatIsNoNumberAndStaysOpen) {
     StopAtFirstCall();
     const std::string noInteger = "'x' is not a valid integer value";

@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTest>
@@ -117,6 +119,23 @@ TEST_F(MainWindow, TheErrorPaneStartsAtFiftyPixelsAndCannotBeDraggedAway) {
     QTest::mouseMove(handle, {0, 200});
     QTest::mouseRelease(handle, Qt::LeftButton);
     EXPECT_EQ(pane.height() + Child(window, "StatusBar1").height(), 51);
+}
+
+TEST_F(MainWindow, AWrappedListingSettlesWithoutASideBarAndCanBeReadToItsEnd) {
+    auto& pane = Child<QPlainTextEdit>(window, "RichEdit2");
+    Write(ColoursProgram);
+    Choose("mcCompile");
+    QCoreApplication::processEvents();
+    const bool scrolls = pane.verticalScrollBar()->isVisible();
+    for (int round = 0; round < 20; ++round) {
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(pane.horizontalScrollBar()->isVisible()) << "in round " << round;
+        ASSERT_EQ(pane.verticalScrollBar()->isVisible(), scrolls) << "in round " << round;
+    }
+
+    pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->maximum());
+    const QPoint lastLine = pane.viewport()->rect().bottomRight() - QPoint(2, 4);
+    EXPECT_EQ(pane.cursorForPosition(lastLine).position(), pane.document()->characterCount() - 1);
 }
 
 TEST_F(MainWindow, ExitAndTheCloseBoxNeverDropTextUnasked) {

@@ -6,6 +6,8 @@
 #include "widgets/string_grid.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gmock/gmock.h>
 
 namespace vorlan::test {
@@ -90,6 +92,18 @@ TEST_F(MetricsView, RefreshReadsAgainAndAFailureKeepsTheFieldsNotYetFilled) {
     EXPECT_EQ(Text(2), "70.5");
     const Box notFound{BoxLook::Error, "File not found"};
     EXPECT_THAT(boxes.Take(), ElementsAre(notFound, notFound));
+}
+
+// A window cut to a screen lower than its values keeps its buttons, and scrolls the values up and down only.
+TEST_F(MetricsView, OnALowScreenTheValuesScrollAndTheButtonsStay) {
+    view.resize(view.width(), 300);
+    view.Present();
+    EXPECT_EQ(view.height(), 300);
+    for (const char* button : {"BitBtn1", "BitBtn2"})
+        EXPECT_TRUE(view.rect().contains(Child(view, button).geometry())) << button;
+    const auto& values = Child<QScrollArea>(view, "Values");
+    EXPECT_TRUE(values.verticalScrollBar()->isVisible());
+    EXPECT_FALSE(values.horizontalScrollBar()->isVisible());
 }
 
 } // namespace

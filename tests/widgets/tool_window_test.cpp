@@ -1,3 +1,4 @@
+#include "widgets/form_style.h"
 #include "widgets/tool_window.h"
 
 #include <QScreen>
@@ -45,6 +46,22 @@ TEST(ToolWindow, CascadedOnesHideNeitherEachOtherNorTheMenusAndStayOnTheScreen) 
     EXPECT_EQ(first.pos(), QPoint(50, 192));
     EXPECT_EQ(second.pos(), QPoint(78, 220));
     EXPECT_TRUE(screen.contains(large.frameGeometry()));
+}
+
+TEST(ToolWindow, OneLargerThanTheScreenIsCutToItAndOpensOnIt) {
+    QWidget mainWindow;
+    mainWindow.setGeometry(350, 100, 300, 300);
+    for (const Placement placement : {Placement::byDesktop, Placement::centred, Placement::cascaded}) {
+        ToolWindow window(&mainWindow, "Form", "Caption", {.placement = placement});
+        const QRect screen = window.screen()->availableGeometry();
+        window.resize(screen.size() + QSize(300, 200));
+        if (placement == Placement::byDesktop)
+            window.move(screen.topLeft() - QPoint(50, 50));
+        window.Present();
+        const QRect framed(window.pos(), window.size().grownBy(FrameOf(window)));
+        EXPECT_TRUE(screen.contains(framed)) << static_cast<int>(placement);
+        EXPECT_EQ(framed.bottom(), screen.bottom()) << static_cast<int>(placement);
+    }
 }
 
 } // namespace

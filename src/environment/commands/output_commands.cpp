@@ -40,9 +40,6 @@ OutputCommands::OutputCommands(std::filesystem::path tempDir, TVorlan& window, T
         menu.Switch(menu.mcSaveAsOut, false);
         menu.Switch(menu.mcPrintLog, false);
     });
-    // The debugger's reports leave the keyboard with the form, and the user goes on from there.
-    form.addActions({menu.mcCompile, menu.mcRun, menu.mcStep, menu.mcContinue, menu.mcGraph, menu.mcLog,
-                     menu.mcContents});
 }
 
 void OutputCommands::ShowRunOutput() {

@@ -18,6 +18,10 @@ ErrorPane::ErrorPane(QWidget* parent) : QPlainTextEdit(parent) {
     setFont(CourierNew(FontPixels));
     setContextMenuPolicy(Qt::NoContextMenu);
     document()->setDocumentMargin(TextMargin);
+    // The listing wraps, breaking a word longer than a line anywhere, so nothing is left to scroll sideways.
+    // The layout keeps the widest line it has laid out: a horizontal bar would come whenever the vertical one
+    // narrows the text, and the two could call each other up for ever.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void ErrorPane::mousePressEvent(QMouseEvent* event) {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace vorlan {
 namespace {
@@ -83,11 +84,25 @@ TMetricsFm::TMetricsFm(const ChartFiles& files, QWidget* mainWindow)
     speedGrid_->horizontalHeader()->setStretchLastSection(true);
     speedGrid_->setMinimumHeight(SpeedGridHeight);
 
+    auto* values = new QWidget;
+    auto* valueLayout = new QVBoxLayout(values);
+    valueLayout->setContentsMargins({});
+    valueLayout->addWidget(MakeValueBox());
+    valueLayout->addWidget(MakeLegend());
+    // The values scroll only on a screen too small for them, so that the buttons stay in the window.
+    auto* scroller = Named("Values", new QScrollArea);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(values);
+
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MakeValueBox());
-    layout->addWidget(MakeLegend());
-    layout->addLayout(MakeButtons());
-    resize(InitialSize.expandedTo(minimumSizeHint()));
+    layout->addWidget(scroller);
+    QLayout* buttons = MakeButtons();
+    layout->addLayout(buttons);
+    // There is room for a vertical bar, so that a window cut to a low screen needs no horizontal one.
+    const QSize whole = values->minimumSizeHint() + QSize(scroller->verticalScrollBar()->sizeHint().width(),
+                                                          layout->spacing() + buttons->sizeHint().height());
+    resize(InitialSize.expandedTo(whole.grownBy(layout->contentsMargins())));
 }
 
 QWidget* TMetricsFm::MakeValueBox() {

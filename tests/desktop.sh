@@ -1,0 +1,68 @@
+# Sourced by the tests that drive the built program in a real window: a screen of its own with a window
+# manager, in a scratch folder that is removed at the end. They wait for conditions, never for a fixed time.
+# The sourcing script gives PROGRAM as its first argument.
+set -euo pipefail
+program=$(realpath "$1")
+folder=$(realpath "$(mktemp -d)")
+started=()
+
+clean_up() {
+    kill "${started[@]}" 2>/dev/null || true
+    wait
+    rm -rf "$folder"
+}
+trap clean_up EXIT
+cd "$folder"
+
+await() {
+    local deadline=$((SECONDS + 120))
+    until "$@" &>/dev/null; do
+        if ((SECONDS > deadline)); then
+            echo "Gave up waiting for: $*. The active window is '$(active_title)'." >&2
+            exit 1
+        fi
+        sleep 0.05
+    done
+}
+
+active_title() { xdotool getactivewindow getwindowname; }
+is_active() { [[ $(active_title) == "$1" ]]; }
+is_showing() { xdotool search --onlyvisible --name "^$1\$"; }
+has_ended() { ! kill -0 "$1"; }
+
+# Presses the keys as soon as the window with that title has the keyboard.
+press_in() {
+    await is_active "$1"
+    xdotool key "${@:2}"
+}
+
+# Starts a screen of the given size (1280x1024 unless given) and a window manager on it.
+start_desktop() {
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1280x1024}x24" 3>display &>/dev/null &
+    started+=($!)
+    await test -s display
+    DISPLAY=:$(<display)
+    export DISPLAY HOME=$folder XDG_CONFIG_HOME=$folder XDG_RUNTIME_DIR=$folder
+    export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=generic
+    openbox --sm-disable --startup "touch desktop-ready" &>/dev/null &
+    started+=($!)
+    await test -e desktop-ready
+}
+
+# Starts the program in the background; its process number is then in $vorlan.
+start_program() {
+    "$program" &
+    vorlan=$!
+    started+=("$vorlan")
+}
+
+# Leaves the program through Exit, from the main window with that title.
+exit_program() {
+    press_in "$1" alt+x
+    await has_ended "$vorlan"
+    wait "$vorlan"
+}
+
+# For the sanitizer build: the desktop bus library, which Qt loads, never frees one block.
+echo "leak:libdbus-1.so" >known-leaks
+export LSAN_OPTIONS=suppressions=$folder/known-leaks
