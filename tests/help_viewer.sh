@@ -4,53 +4,12 @@
 # which stays open after the program has ended.
 # A stand-in viewer first on the PATH records each start. It waits for conditions, never for a fixed time.
 # Usage: help_viewer.sh PROGRAM
-set -euo pipefail
-program=$(realpath "$1")
-folder=$(realpath "$(mktemp -d)")
-started=()
+source "$(dirname "$0")/desktop.sh"
 
-clean_up() {
-    kill "${started[@]}" $(cat "$folder/viewer-starts" 2>/dev/null) 2>/dev/null || true
-    wait
-    rm -rf "$folder"
-}
-trap clean_up EXIT
-cd "$folder"
-
-await() {
-    local deadline=$((SECONDS + 120))
-    until "$@" &>/dev/null; do
-        if ((SECONDS > deadline)); then
-            echo "Gave up waiting for: $*. The active window is '$(active_title)'." >&2
-            exit 1
-        fi
-        sleep 0.05
-    done
-}
-
-active_title() { xdotool getactivewindow getwindowname; }
-is_active() { [[ $(active_title) == "$1" ]]; }
-has_ended() { ! kill -0 "$1"; }
 viewer_starts() { [[ -e viewer-starts ]] && wc -l <viewer-starts || echo 0; }
 has_started() { (($(viewer_starts) == $1)); }
-
-# Presses the keys as soon as the window with that title has the keyboard.
-press_in() {
-    await is_active "$1"
-    xdotool key "${@:2}"
-}
-
-start_desktop() {
-    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 3>display &>/dev/null &
-    started+=($!)
-    await test -s display
-    DISPLAY=:$(<display)
-    export DISPLAY HOME=$folder XDG_CONFIG_HOME=$folder XDG_RUNTIME_DIR=$folder
-    export QT_QPA_PLATFORM=xcb QT_QPA_PLATFORMTHEME=generic
-    openbox --sm-disable --startup "touch desktop-ready" &>/dev/null &
-    started+=($!)
-    await test -e desktop-ready
-}
+# The stand-ins outlive the program, so the end kills them too.
+trap 'started+=($(cat viewer-starts 2>/dev/null)); clean_up' EXIT
 
 # The stand-in opens no window, so the keyboard stays with the main window. Each start adds its process id.
 mkdir viewer
@@ -63,13 +22,8 @@ VIEWER
 chmod +x viewer/xchm
 export PATH=$folder/viewer:$PATH
 
-echo "leak:libdbus-1.so" >known-leaks
-export LSAN_OPTIONS=suppressions=$folder/known-leaks
-
 start_desktop
-"$program" &
-vorlan=$!
-started+=("$vorlan")
+start_program
 main="Vorlan - Untitled"
 
 press_in "$main" F1
@@ -95,9 +49,7 @@ await has_ended "$(head -n 1 viewer-starts)"
 press_in "$main" F1
 await has_started 2
 
-press_in "$main" alt+x
-await has_ended "$vorlan"
-wait "$vorlan"
+exit_program "$main"
 # The viewer is the desktop's: it stays open after the program has ended.
 if has_ended "$(tail -n 1 viewer-starts)"; then
     echo "The viewer ended with the program." >&2
