@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -106,9 +107,10 @@ void MeasureGrowth(Scale scale, const Workloads& workloads) {
 void MeasureChartFiles(Scale scale, const Workload& ring) {
     test::CompiledProgram program(ring.Source());
     program.Perform({"run"});
+    // The files of a long run are larger than any that a window shows.
     std::vector<std::string> contents;
     for (const auto& file : std::filesystem::directory_iterator(program.session.files.TempDir))
-        contents.push_back(ReadFile(file));
+        contents.push_back(ReadFile(file, std::numeric_limits<size_t>::max()));
 
     const double justWriting = Best(scale, [&] {
         const test::ScratchFolder folder;
