@@ -39,18 +39,13 @@ void WorkFiles::DeleteTemporaryFiles() {
     } catch (const FileError&) {
         // What could not be written was about to be deleted.
     }
-    const fs::path folder = TempDir.has_filename() ? TempDir : TempDir.parent_path();
-    std::error_code ignored;
-    const bool folderIsLink = fs::is_symlink(fs::symlink_status(folder, ignored));
-    const auto remove = [&](std::string_view name) {
-        if (!folderIsLink || written_.HasWritten(name))
-            fs::remove(folder / name, ignored);
-    };
     for (const std::string_view name : {SrcFileName, ErrorFileName, GraphFileName, OutFileName, ResFileName,
                                         TreeFileName, TabFileName, AtabFileName, BtabFileName, CtabFileName})
-        remove(name);
+        written_.RemoveFromTempDir(name);
     for (const std::string_view name : ChartFileNames)
-        remove(name);
+        written_.RemoveFromTempDir(name);
+    const fs::path folder = TempDir.has_filename() ? TempDir : TempDir.parent_path();
+    std::error_code ignored;
     // A file or a link of the folder's name is the user's own, and so is a folder that still holds anything.
     if (fs::is_directory(fs::symlink_status(folder, ignored)))
         fs::remove(folder, ignored);

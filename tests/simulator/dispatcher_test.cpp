@@ -353,7 +353,10 @@ TEST(WorkFiles, InAFolderThatIsALinkOnlyThoseOfTheProgramAreDeleted) {
     namespace fs = std::filesystem;
     const ScratchFolder folder;
     const ScratchFolder elsewhere;
-    const std::vector<std::string_view> others = {TreeFileName, TabFileName, "mine.txt"};
+    // A run without a profile writes no profile file: that of the folder is someone else's, also at a
+    // compile.
+    const std::vector<std::string_view> others = {TreeFileName, TabFileName, FileName(ChartFile::ProfileFile),
+                                                  "mine.txt"};
     for (const std::string_view name : others)
         WriteFile(elsewhere / name, "theirs");
     fs::create_directory_symlink(elsewhere.Path(), folder / "temp");

@@ -62,11 +62,13 @@ public:
     }
     void BindAllToTempDir() { folders_.fill(tempDir_); }
 
-    /// Every writer of a file in the temporary folder notes its name, so that Exit can tell this program's
-    /// files from others of the same name in a folder that is not its own. Readers that write a file of their
-    /// own, such as the process tree's, hold the bindings as const.
+    /// Every writer of a file in the temporary folder notes its name, so that a compile and Exit can tell
+    /// this program's files from others of the same name in a folder that is not its own. Readers that write
+    /// a file of their own, such as the process tree's, hold the bindings as const.
     void NoteWritten(std::string_view name) const { written_.emplace(name); }
-    bool HasWritten(std::string_view name) const { return written_.contains(name); }
+    /// Removes the file of that name from the temporary folder, passing over a failure. A folder that is a
+    /// link may lead anywhere, so there only a file that this program wrote is removed.
+    void RemoveFromTempDir(std::string_view name) const;
 
 private:
     std::filesystem::path tempDir_;

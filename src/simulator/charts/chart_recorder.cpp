@@ -32,10 +32,8 @@ void ChartRecorder::ForgetProgram() {
     MemChartHigh = DefaultMemChart.to;
     ForgetMemoryRange();
     files_.BindAllToTempDir();
-    for (const std::string_view name : ChartFileNames) {
-        std::error_code ignored;
-        std::filesystem::remove(files_.TempDir() / name, ignored);
-    }
+    for (const std::string_view name : ChartFileNames)
+        files_.RemoveFromTempDir(name);
 }
 
 void ChartRecorder::CreateRunFiles() {
