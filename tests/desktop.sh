@@ -63,6 +63,20 @@ exit_program() {
     wait "$vorlan"
 }
 
+# Writes sum.vln, a program that reads n and prints "sum" and 10 n, with processes on four processors.
+write_sum_program() {
+    cat >sum.vln <<'PROGRAM'
+program Sum;
+var i, n: integer;
+    part: array [1..4] of integer;
+begin
+  read(n);
+  forall i := 1 to 4 do part[i] := n * i;
+  writeln('sum', part[1] + part[2] + part[3] + part[4]:4)
+end.
+PROGRAM
+}
+
 # For the sanitizer build: the desktop bus library, which Qt loads, never frees one block.
 echo "leak:libdbus-1.so" >known-leaks
 export LSAN_OPTIONS=suppressions=$folder/known-leaks

@@ -3,16 +3,7 @@
 # and from a chart, at the scale factors 1 and 2.   Usage: window_keys.sh PROGRAM
 source "$(dirname "$0")/desktop.sh"
 
-cat >sum.vln <<'PROGRAM'
-program Sum;
-var i, n: integer;
-    part: array [1..4] of integer;
-begin
-  read(n);
-  forall i := 1 to 4 do part[i] := n * i;
-  writeln('sum', part[1] + part[2] + part[3] + part[4]:4)
-end.
-PROGRAM
+write_sum_program
 
 start_desktop
 main="Vorlan - $folder/sum.vln"
