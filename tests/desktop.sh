@@ -18,7 +18,7 @@ await() {
     local deadline=$((SECONDS + 120))
     until "$@" &>/dev/null; do
         if ((SECONDS > deadline)); then
-            echo "Gave up waiting for: $*. The active window is '$(active_title)'." >&2
+            echo "Gave up waiting for: $*. The active window is '$(active_title)'; showing: $(showing_titles)." >&2
             exit 1
         fi
         sleep 0.05
@@ -26,7 +26,20 @@ await() {
 }
 
 active_title() { xdotool getactivewindow getwindowname; }
-is_active() { [[ $(active_title) == "$1" ]]; }
+# The window with that title is the active one and has the keyboard. The desktop marks a window active as it
+# asks the program to take the keyboard; keys pressed before the program has done so, as under a heavy load, go
+# nowhere.
+is_active() {
+    local window
+    window=$(xdotool getactivewindow) && [[ $(xdotool getwindowname "$window") == "$1" ]] &&
+        [[ $(xdotool getwindowfocus) == "$window" ]]
+}
+showing_titles() {
+    local window
+    for window in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        printf "'%s' " "$(xdotool getwindowname "$window")"
+    done
+}
 is_showing() { xdotool search --onlyvisible --name "^$1\$"; }
 has_ended() { ! kill -0 "$1"; }
 
