@@ -12,10 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 #include <QtMath>
-
-#include <algorithm>
 
 namespace vorlan {
 namespace {
@@ -134,29 +131,12 @@ void TTopologyFm::FitToDrawing() {
     if (layout_.size.isEmpty() || isMaximized())
         return;
     const QSize above(0, ToolBarHeight + DescriptionMemo->height());
-    resize(ScrollBox->SizeToFit(RoomOnScreen() - above) + above);
-    KeepOnScreen();
-}
-
-/// The desktop frames the window only when it first shows; until then a title bar is the best guess.
-QSize TTopologyFm::RoomOnScreen() const {
-    const QSize frame = frameGeometry().size() - size();
-    const QSize decoration =
-        frame.isNull() ? QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight)) : frame;
-    return screen()->availableGeometry().size() - decoration;
-}
-
-/// A window that has grown where it stands may reach beyond the screen; it moves back as far as it must.
-void TTopologyFm::KeepOnScreen() {
-    if (!isVisible())
-        return; // it is placed when it first shows
-    const QRect room = screen()->availableGeometry();
-    QRect frame = frameGeometry();
-    frame.moveRight(std::min(frame.right(), room.right()));
-    frame.moveBottom(std::min(frame.bottom(), room.bottom()));
-    frame.moveLeft(std::max(frame.left(), room.left()));
-    frame.moveTop(std::max(frame.top(), room.top()));
-    move(frame.topLeft());
+    const QSize room = screen()->availableGeometry().size().shrunkBy(FrameOf(*this));
+    resize(ScrollBox->SizeToFit(room - above) + above);
+    // A window that has grown where it stands may reach beyond the screen. One not yet shown is placed when
+    // it first shows.
+    if (isVisible())
+        MoveOntoScreen(*this);
 }
 
 // The top-left corner of a large circle or 3-D mesh is empty.

@@ -41,8 +41,6 @@ private:
     QWidget* MakeToolBar();
     void ShowTopology();
     void FitToDrawing();
-    QSize RoomOnScreen() const;
-    void KeepOnScreen();
     void RevealFirstNode();
     void HighlightNodeAt(QPoint point);
     void SetHighlighting(Drawing highlighting);
