@@ -44,12 +44,7 @@ private:
     template <typename Value>
     Value Next(std::optional<Value> (*parse)(std::string_view)) {
         ++line_;
-        std::string text;
-        try {
-            text = file_.ReadLine(LongestFieldLine);
-        } catch (const FileError& failure) {
-            throw failure.About("read", path_);
-        }
+        const std::string text = NamingFile("read", path_, [&] { return file_.ReadLine(LongestFieldLine); });
         const std::optional<Value> value = parse(text);
         if (!value)
             throw Damaged("line " + std::to_string(line_) + " is not a number");

@@ -82,11 +82,7 @@ template <typename Read>
 auto ReadChartFile(const ChartFiles& files, ChartFile which, Read read) {
     const std::filesystem::path path = files.BoundPath(which);
     InputFile file(path);
-    try {
-        return read(file);
-    } catch (const FileError& failure) {
-        throw failure.About("read", path);
-    }
+    return NamingFile("read", path, [&] { return read(file); });
 }
 
 /// The record that `scan` makes of the next sound line, read into `line`. A last line without a line end was

@@ -68,11 +68,8 @@ WorkpoolReader::WorkpoolReader(const ChartFiles& files)
     : path_(files.BoundPath(ChartFile::WorkpoolFile)), file_(path_) {}
 
 std::optional<WorkpoolEvent> WorkpoolReader::Next() {
-    try {
-        return NextRecord(file_, line_, ScanWorkpoolEvent, LongestWorkpoolLine);
-    } catch (const FileError& failure) {
-        throw failure.About("read", path_);
-    }
+    return NamingFile("read", path_,
+                      [&] { return NextRecord(file_, line_, ScanWorkpoolEvent, LongestWorkpoolLine); });
 }
 
 } // namespace vorlan
