@@ -1,6 +1,7 @@
-// Small operations on byte strings. They know ASCII only, so no locale changes them.
+// Small operations on byte strings. They know ASCII and UTF-8 only, so no locale changes them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,17 @@ std::string UpperCase(std::string_view text);
 
 /// The text without the spaces at both ends.
 std::string Trim(std::string_view text);
+
+/// The mark that some editors put at the start of a UTF-8 file.
+inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+/// The number of bytes of the UTF-8 character that the text begins with; 0 when it begins with none, as an
+/// empty text, a lone continuation byte, an overlong form or a surrogate do.
+size_t FirstUtf8Length(std::string_view text);
+
+/// The machine's characters are bytes, and the code of each is its number in Unicode: the set is Latin-1.
+/// This gives the UTF-8 text in that set, or nothing when the text is not UTF-8 or holds a character beyond
+/// 255.
+std::optional<std::string> Utf8ToLatin1(std::string_view text);
 
 } // namespace vorlan

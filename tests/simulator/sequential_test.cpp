@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 namespace vorlan::test {
 namespace {
 
@@ -186,6 +188,37 @@ TEST(Input, FromTheBoxIsEchoedAndAskedAgainUntilItConverts) {
                 ElementsAre("[box] i? ", "[box] '1.5' is not a valid integer value", "[box] i? ", "[box] ",
                             "[box] 'one' is not a valid floating point value", "[box] "));
     EXPECT_THAT(PrintedLines(transcript), ElementsAre("i? 12 2.5 y", "14.5y"));
+}
+
+TEST(Input, OfACharacterFromTheBoxIsItsCodeInTheMachinesCharacterSet) {
+    const auto refusal = [](const std::string& character) {
+        return "[box] The character '" + character +
+               "' cannot be read: a CHAR holds only the characters with the codes 0 to 255.";
+    };
+    const std::string prompt = "[box] c? ";
+    struct Case {
+        std::deque<std::string> typed; // in UTF-8, as the box gives it
+        Lines boxes;
+        std::string printed; // the echo is the machine's character, one byte
+    };
+    const Case cases[] = {
+        {{"\xC3\xA9t\xC3\xA9"}, {prompt}, "c? \xE9 233"},
+        {{"\xC3\xBF"}, {prompt}, "c? \xFF 255"},
+        {{"\xC2\x80"}, {prompt}, "c? \x80 128"},
+        {{"\xE2\x82\xAC", "\xC4\x80", "\xF0\x9F\x90\x80!", "A\xE2\x82\xAC"},
+         {prompt, refusal("\xE2\x82\xAC"), prompt, refusal("\xC4\x80"), prompt, refusal("\xF0\x9F\x90\x80"),
+          prompt},
+         "c? A  65"},
+    };
+    for (const Case& c : cases) {
+        CompiledProgram program(ProgramWith("WRITE('c? '); READ(ch); WRITELN(ORD(ch):4)"));
+        program.host.answers = c.typed;
+        const Lines transcript = program.Perform({"run"});
+        ASSERT_GE(transcript.size(), c.boxes.size());
+        EXPECT_EQ(Lines(transcript.begin(), transcript.begin() + std::ssize(c.boxes)), c.boxes)
+            << c.typed.front();
+        EXPECT_THAT(PrintedLines(transcript), ElementsAre(c.printed));
+    }
 }
 
 TEST(Input, FromAFileStartsAtItsBeginningInEveryRun) {

@@ -1,5 +1,6 @@
 #include "environment/editor/source_text.h"
 
+#include "platform/text.h"
 #include "widgets/text_conversion.h"
 
 #include <QStringDecoder>
@@ -8,8 +9,6 @@
 
 namespace vorlan {
 namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 /// A Qt document would start a new line at each of these characters. While they are in the editor, a lone
 /// low surrogate stands in for each: no file decodes to one, and it is drawn as an unknown character.
@@ -56,12 +55,13 @@ std::string EncodeSource(const SourceText& source) {
     text.replace("\n", "\r\n");
 
     const std::string mark(source.byteOrderMark ? ByteOrderMark : "");
+    const std::string utf8 = text.toStdString();
     if (source.encoding == Encoding::latin1) {
-        const std::string bytes = text.toLatin1().toStdString();
-        if (ToQString(bytes) == text)
-            return mark + bytes;
+        const std::optional<std::string> bytes = Utf8ToLatin1(utf8);
+        if (bytes && ToQString(*bytes) == text)
+            return mark + *bytes;
     }
-    return mark + text.toStdString();
+    return mark + utf8;
 }
 
 } // namespace vorlan

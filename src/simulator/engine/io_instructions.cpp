@@ -2,7 +2,10 @@
 #include "compiler/field_format.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
+#include "platform/text.h"
 #include "simulator/engine/instructions.h"
+
+#include <algorithm>
 
 namespace vorlan {
 namespace {
@@ -35,6 +38,19 @@ void ReadFromFile(Execution& ex, InputFile& file, TypeCode type, int32_t variabl
     }
 }
 
+/// The first character of a typed text, in the machine's character set. Raises ConversionError when the text
+/// is empty or the set has no place for that character.
+char FirstTypedCharacter(std::string_view text) {
+    if (text.empty())
+        throw ConversionError("Invalid Input Field");
+    const std::string_view first = text.substr(0, std::max<size_t>(FirstUtf8Length(text), 1));
+    const std::optional<std::string> character = Utf8ToLatin1(first);
+    if (!character)
+        throw ConversionError("The character '" + std::string(first) +
+                              "' cannot be read: a CHAR holds only the characters with the codes 0 to 255.");
+    return character->front();
+}
+
 /// Gives the text to echo. Raises ConversionError, and then stores nothing.
 std::string StoreTypedValue(Execution& ex, const std::string& text, TypeCode type, int32_t variable) {
     if (type == TypeCode::reals) {
@@ -45,10 +61,9 @@ std::string StoreTypedValue(Execution& ex, const std::string& text, TypeCode typ
         ex.machine.Stack[variable] = TextToInt(text);
         return std::to_string(ex.machine.Stack[variable]) + " ";
     }
-    if (text.empty())
-        throw ConversionError("Invalid Input Field");
-    ex.machine.Stack[variable] = static_cast<unsigned char>(text.front());
-    return text.substr(0, 1);
+    const char character = FirstTypedCharacter(text);
+    ex.machine.Stack[variable] = static_cast<unsigned char>(character);
+    return {character};
 }
 
 void ReadFromBox(Execution& ex, TypeCode type, int32_t variable) {
