@@ -94,6 +94,22 @@ TEST_F(RunCommandsTest, InputComesFromTheBoxUntilAFileIsLoaded) {
     EXPECT_EQ(boxes.LastCaption(), "Data Input");
 }
 
+// A new text is saved as UTF-8, but its characters reach the machine as one byte each.
+TEST_F(RunCommandsTest, ATypedCharacterIsTheMachinesOwnAsOneInTheProgramIs) {
+    Compile("program p;\nvar c: char;\nbegin\n  write('lettre \u00E9 ? '); read(c); writeln;\n"
+            "  writeln(ord(c), ' ', c = '\u00E9')\nend.");
+    boxes.QueueInput("\u20AC");
+    boxes.QueueInput("\u00E9");
+    Choose("mcRun");
+    const Box asked{BoxLook::Input, "lettre \u00E9 ? "};
+    EXPECT_THAT(boxes.Take(), ElementsAre(asked,
+                                          Box{BoxLook::Error,
+                                              "The character '\u20AC' cannot be read: a CHAR holds only the "
+                                              "characters with the codes 0 to 255."},
+                                          asked, testing::Field(&Box::look, BoxLook::Message)));
+    EXPECT_THAT(Output(), HasSubstr("lettre \u00E9 ? \u00E9\n233 TRUE\n"));
+}
+
 TEST_F(RunCommandsTest, TheFormIsDrawnBeforeTheProgramRuns) {
     struct PaintWatcher : QObject {
         bool eventFilter(QObject*, QEvent* event) override {

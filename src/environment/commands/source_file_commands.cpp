@@ -53,7 +53,7 @@ bool SourceFileCommands::MayDropText(const QString& question) {
 }
 
 std::string SourceFileCommands::TextToCompile() const {
-    return EncodeSource({.text = window_.Editor().Text(), .encoding = encoding_});
+    return EncodeSource({.text = window_.Editor().Text(), .encoding = Encoding::latin1});
 }
 
 void SourceFileCommands::NoteWritten(const QString& path) {

@@ -18,7 +18,9 @@ public:
     /// text must stay: the user has cancelled the question or the saving. Raises when the saving fails.
     bool MayDropText(const QString& question);
 
-    /// The editor's text as its file would hold it, without a byte order mark.
+    /// The editor's text without a byte order mark, in the machine's character set, Latin-1, so that each
+    /// character of a string or a CHAR is one byte, whatever the file holds. A text that has characters
+    /// beyond that set goes as UTF-8.
     std::string TextToCompile() const;
 
     /// Another command has written, or tried to write, the file. When that is the file that the editor holds,
