@@ -99,6 +99,12 @@ void InputFile::SkipLine() {
     }
 }
 
+void InputFile::SkipByteOrderMark() {
+    // A file's first read gives all of its start that fits the buffer, so the mark is there whole.
+    if (!Eof() && std::string_view(&buffer_[next_], end_ - next_).starts_with(ByteOrderMark))
+        next_ += ByteOrderMark.size();
+}
+
 std::string InputFile::ReadWord() {
     while (!Eof() && IsSpace(buffer_[next_]))
         ++next_;

@@ -35,6 +35,8 @@ public:
     bool ReadWholeLine(std::string& line, size_t longest);
     /// Passes the rest of the current line and its line end, however long it is.
     void SkipLine();
+    /// Passes the UTF-8 byte order mark that a file may begin with. Called before anything is read.
+    void SkipByteOrderMark();
 
     /// The next number, after blanks and line ends; 0 at the end of the file. Raises ConversionError,
     /// also for a word longer than LongestNumber, which is not read further.

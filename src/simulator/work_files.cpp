@@ -53,7 +53,7 @@ void WorkFiles::DeleteTemporaryFiles() {
 
 void WorkFiles::LoadInputFile(const std::filesystem::path& path) {
     InputFileName = path;
-    InFile.emplace(InputFileName);
+    OpenInputFile();
 }
 
 void WorkFiles::ForgetInputFile() {
@@ -62,7 +62,18 @@ void WorkFiles::ForgetInputFile() {
 
 void WorkFiles::RewindInputFile() {
     if (InFile)
-        InFile.emplace(InputFileName);
+        OpenInputFile();
+}
+
+// Editors that put a byte order mark in front of a file's first line mean no character by it.
+void WorkFiles::OpenInputFile() {
+    InFile.emplace(InputFileName);
+    try {
+        InFile->SkipByteOrderMark();
+    } catch (const FileError&) {
+        InFile.reset();
+        throw;
+    }
 }
 
 } // namespace vorlan

@@ -52,6 +52,8 @@ struct WorkFiles {
     std::filesystem::path InputFileName;
 
 private:
+    void OpenInputFile();
+
     const ChartFiles& written_;
 };
 

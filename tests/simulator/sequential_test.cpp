@@ -237,5 +237,16 @@ TEST(Input, FromAFileStartsAtItsBeginningInEveryRun) {
     EXPECT_THAT(program.Perform({"input=missing.in", "run"}), ElementsAre("[box] File not found", "[box] "));
 }
 
+TEST(Input, FromAFilePassesOverAByteOrderMarkAtItsStart) {
+    CompiledProgram program(ProgramWith("READ(ch); READ(i); WRITELN(ORD(ch), i:4)"));
+    WriteFile(program / "data.in", "\xEF\xBB\xBF"
+                                   "A42\r\n");
+    EXPECT_THAT(PrintedLines(program.Perform({"input=data.in", "run", "run"})),
+                ElementsAre("65  42", "65  42"));
+
+    WriteFile(program / "data.in", "\xEF\xBB\xBF");
+    EXPECT_THAT(PrintedLines(program.Perform({"run"})), ElementsAre(HaltLine("READING PAST END OF FILE")));
+}
+
 } // namespace
 } // namespace vorlan::test
