@@ -23,7 +23,7 @@ public:
     virtual ~Boxes() = default;
 
     virtual void ShowBox(BoxKind kind, const std::string& text) = 0;
-    /// The text entered, or nothing when the box is cancelled.
+    /// The text entered, in UTF-8, or nothing when the box is cancelled.
     virtual std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt) = 0;
 };
 
