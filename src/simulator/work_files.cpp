@@ -60,9 +60,10 @@ void WorkFiles::ForgetInputFile() {
     InFile.reset();
 }
 
+// The file may have been replaced since it was loaded, by one that cannot be read.
 void WorkFiles::RewindInputFile() {
     if (InFile)
-        InFile.emplace(InputFileName);
+        NamingFile("open", InputFileName, [&] { InFile.emplace(InputFileName); });
 }
 
 } // namespace vorlan

@@ -171,12 +171,12 @@ TEST_F(SourceFiles, ASaveThatFailsPartWayLosesNothing) {
     Open("old\r\n");
     Write(QString(100, 'x'));
     {
-        const FullDisk afterTenBytes(10);
+        const FileSizeLimit afterTenBytes(10);
         boxes.QueueAnswer(Answer::Yes);
         Choose("mcNew");
     }
     EXPECT_THAT(boxes.TakeTexts(), ElementsAre("The text has changed. Save changes?",
-                                               "Cannot save " + file.string() + ": Disk full"));
+                                               "Cannot save " + file.string() + ": " + SizeLimitCause));
     EXPECT_EQ(ReadFile(file), "old\r\n");
     EXPECT_EQ(editor.Text().size(), 100);
     EXPECT_TRUE(Modified());
@@ -186,7 +186,7 @@ TEST_F(SourceFiles, AFileInAReadOnlyFolderIsWrittenInPlace) {
     const auto saveInReadOnlyFolder = [&](std::optional<rlim_t> fileSize) {
         const ReadOnlyFolder readOnly(folder.Path());
         fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
-        std::optional<FullDisk> fullDisk;
+        std::optional<FileSizeLimit> fullDisk;
         if (fileSize)
             fullDisk.emplace(*fileSize);
         Choose("mcSave");
@@ -200,10 +200,9 @@ TEST_F(SourceFiles, AFileInAReadOnlyFolderIsWrittenInPlace) {
 
     Write(QString(100, 'x'));
     saveInReadOnlyFolder(10);
-    EXPECT_THAT(
-        boxes.TakeTexts(),
-        ElementsAre("Cannot save " + file.string() +
-                    ": Disk full\nThe file could be written only in part, and its earlier content is lost."));
+    EXPECT_THAT(boxes.TakeTexts(),
+                ElementsAre("Cannot save " + file.string() + ": " + SizeLimitCause +
+                            "\nThe file could be written only in part, and its earlier content is lost."));
     EXPECT_EQ(ReadFile(file), std::string(10, 'x'));
     EXPECT_TRUE(Modified());
 }
@@ -213,14 +212,13 @@ TEST_F(SourceFiles, ASaveOverWhatIsNoFileSaysWhatItIs) {
     fs::create_directory(subFolder);
     const fs::path tooLong = folder / std::string(252, 'n');
     Write("text");
-    boxes.QueueAnswer(Answer::Yes);
     for (const fs::path& path : {folder / "sub", tooLong}) {
         dialogs.QueueFile(path);
         Choose("mcSaveAs");
     }
+    // What is no file is refused before any question of replacing it.
     EXPECT_THAT(boxes.TakeTexts(),
-                ElementsAre(subFolder.string() + " already exists.\nDo you want to replace it?",
-                            "Cannot save " + subFolder.string() + ": Is a folder, not a file",
+                ElementsAre("Cannot save " + subFolder.string() + ": Is a folder, not a file",
                             "Cannot save " + tooLong.string() + ".vln: File name too long"));
     EXPECT_TRUE(Modified());
     EXPECT_EQ(window.windowTitle(), "Vorlan - Untitled");
