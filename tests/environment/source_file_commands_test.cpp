@@ -6,7 +6,10 @@
 #include "widgets/rich_text.h"
 #include "widgets/text_conversion.h"
 
+#include <functional>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vorlan::test {
 namespace {
@@ -222,6 +225,75 @@ TEST_F(SourceFiles, ASaveOverWhatIsNoFileSaysWhatItIs) {
                             "Cannot save " + tooLong.string() + ".vln: File name too long"));
     EXPECT_TRUE(Modified());
     EXPECT_EQ(window.windowTitle(), "Vorlan - Untitled");
+}
+
+// A pipe would hold the program until something read it.
+TEST_F(SourceFiles, ANameThatIsNoFileIsRefusedBeforeAnyQuestion) {
+    const fs::path program = folder / "prog.vln";
+    const fs::path log = folder / "log.txt";
+    for (const fs::path& pipe : {program, log})
+        mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR);
+    const auto save = [&](const char* command, const fs::path& pipe) {
+        SCOPED_TRACE(command);
+        dialogs.QueueFile(pipe);
+        Choose(command);
+        EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Cannot save " + pipe.string() + ": Not a regular file"));
+        EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+    };
+    Write(HelloProgram);
+    save("mcSaveAs", program);
+    EXPECT_TRUE(Modified());
+    CompileAndRun(HelloProgram);
+    save("mcSaveAsOut", log);
+}
+
+// The save's own draft beside the file must fit as well. Each of the characters takes three bytes.
+TEST_F(SourceFiles, ANameOfNearlyTheLongestLengthSaves) {
+    std::string name;
+    for (int character = 0; character < 83; ++character)
+        name += "\xE5\xAD\x97";
+    const fs::path saved = folder / (name + ".vln");
+    Write("text");
+    dialogs.QueueFile(folder / name);
+    Choose("mcSaveAs");
+    Write("more");
+    Choose("mcSave");
+    EXPECT_THAT(boxes.Take(), IsEmpty());
+    EXPECT_EQ(ReadFile(saved), "more\r\n");
+    EXPECT_FALSE(Modified());
+}
+
+// In a class folder the file that a teacher saves stays the student's, and stays linked where it was.
+TEST_F(SourceFiles, ASaveKeepsTheFilesOwnerGroupAndLinks) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can give the file to another user.";
+    constexpr uid_t Student = 4101;
+    constexpr gid_t Class = 4100;
+    const fs::path link = folder / "link.vln";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"another's", [&] { ASSERT_EQ(chown(file.c_str(), Student, Class), 0); }},
+        {"linked", [&] { fs::create_hard_link(file, link); }},
+    };
+    for (const auto& [name, prepare] : cases) {
+        SCOPED_TRACE(name);
+        Open("old\r\n");
+        chmod(file.c_str(), 0664);
+        prepare();
+        struct stat before {};
+        stat(file.c_str(), &before);
+        Write("new");
+        Choose("mcSave");
+        EXPECT_THAT(boxes.Take(), IsEmpty());
+        struct stat after {};
+        stat(file.c_str(), &after);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_nlink, before.st_nlink);
+        EXPECT_EQ(ReadFile(file), "new\r\n");
+        fs::remove(file);
+        fs::remove(link);
+    }
 }
 
 TEST_F(SourceFiles, AnOpenThatFailsChangesNothing) {
