@@ -5,6 +5,7 @@
 #include "widgets/guard.h"
 #include "widgets/text_conversion.h"
 
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -52,14 +53,26 @@ void RefuseAllButFileOrNothing(const QString& path) {
 /// and the dialog stays open for another.
 class PrintDialog : public QPrintDialog {
 public:
-    using QPrintDialog::QPrintDialog;
+    PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+        // The toolkit's own check of the fields, which opens the file, is made to come after this one.
+        if (metaObject()->indexOfMethod(ToolkitCheck) < 0)
+            return;
+        for (QDialogButtonBox* buttons : findChildren<QDialogButtonBox*>()) {
+            if (disconnect(buttons, SIGNAL(accepted()), this, nullptr))
+                connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::CheckFileFirst);
+        }
+    }
 
-    void accept() override {
+private:
+    static constexpr const char* ToolkitCheck = "_q_checkFields()";
+
+    void CheckFileFirst() {
         // The toolkit's name of the field, which it enables only for printing to a file.
         const auto* fileName = findChild<QLineEdit*>("filename");
         const bool toFile = fileName && fileName->isEnabled() && !fileName->text().isEmpty();
-        if (!toFile || Guarded(this, [&] { RefuseAllButFileOrNothing(fileName->text()); }))
-            QPrintDialog::accept();
+        if (toFile && !Guarded(this, [&] { RefuseAllButFileOrNothing(fileName->text()); }))
+            return;
+        QMetaObject::invokeMethod(this, "_q_checkFields");
     }
 };
 
