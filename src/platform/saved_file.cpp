@@ -64,8 +64,8 @@ int Close(int descriptor) {
 /// place.
 class Draft {
 public:
-    /// Nothing when the folder lets no file be made in it; the cause is then in errno.
-    static std::optional<Draft> MakeIn(const fs::path& folder) {
+    /// Nothing when the folder lets no file be made in it, for the cause that is given.
+    static std::optional<Draft> MakeIn(const fs::path& folder, int& cause) {
         // Short, so that it fits beside a name of the longest length that the system allows.
         constexpr int Tries = 100;
         std::random_device seed;
@@ -75,7 +75,8 @@ public:
             const int descriptor = open(path.c_str(), WritingFlags | O_CREAT | O_EXCL, ReadAndWriteForAll);
             if (descriptor >= 0)
                 return Draft(std::move(path), descriptor);
-            if (errno != EEXIST)
+            cause = errno;
+            if (cause != EEXIST)
                 return std::nullopt;
         }
         return std::nullopt;
@@ -168,15 +169,19 @@ void SaveSafely(const fs::path& path, std::string_view bytes) {
     const fs::path target = old && IsLink(path) ? fs::canonical(path, unknown) : path;
     if (unknown)
         Raise(unknown.value());
+    // A file that may not be written is not replaced either.
+    if (old && faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        Raise(errno);
     if (old && old->st_nlink > 1) {
         WriteInPlace(target, bytes);
         return;
     }
-    std::optional<Draft> draft = Draft::MakeIn(target.parent_path().empty() ? "." : target.parent_path());
+    int cause = 0;
+    std::optional<Draft> draft =
+        Draft::MakeIn(target.parent_path().empty() ? "." : target.parent_path(), cause);
     if (!draft) {
         // Where no file may be made beside it, as in a folder that is read-only, a file that exists is
         // written in place. Nothing else is: a disk that is full would cut the writing short.
-        const int cause = errno;
         if (!old || (cause != EACCES && cause != EPERM))
             Raise(cause);
         WriteInPlace(target, bytes);

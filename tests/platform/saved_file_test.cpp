@@ -75,6 +75,21 @@ TEST_F(SavedFile, ReplacesTheContentAndKeepsThePermissions) {
     EXPECT_EQ(EntriesIn(folder.Path()), 1) << "a draft was left behind";
 }
 
+// Although the folder would let a new file take its place. Root may write any file, so the teacher saves.
+TEST_F(SavedFile, AFileThatMayNotBeWrittenIsNotReplaced) {
+    WriteFile(file, "kept");
+    chmod(file.c_str(), 0444);
+    const auto save = [&] { SaveSafely(file, "new"); };
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(folder.Path().c_str(), Teacher, Teacher), 0);
+        ASSERT_EQ(chown(file.c_str(), Teacher, Teacher), 0);
+        EXPECT_FALSE(AsTeacher(save));
+    } else {
+        EXPECT_THAT(save, FailsWith("File access denied"));
+    }
+    EXPECT_EQ(ReadFile(file), "kept");
+}
+
 // The save's own draft beside the file must fit too.
 TEST_F(SavedFile, ANameOfTheLongestLengthSaves) {
     const fs::path longest = folder / std::string(NAME_MAX, 'n');

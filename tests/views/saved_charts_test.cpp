@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace vorlan::test {
 namespace {
@@ -155,6 +156,16 @@ TEST_F(SavedCharts, ASaveOfManyChartsThatFailsTellsOfEachInOneBox) {
                                         first + ": " + SizeLimitCause);
     }
     EXPECT_EQ(NamesIn(start.Path()), Names{"ProcessTreeFiles"}) << "only the folder that was there stays";
+}
+
+TEST_F(SavedCharts, ASavedFileThatIsNoFileIsRefusedBeforeAnyQuestion) {
+    fs::create_directory(treeFolder);
+    const fs::path pipe = treeFolder / "GenData.tmp";
+    mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR);
+    Perform(Mode::save, {Tree});
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Cannot save " + pipe.string() + ": Not a regular file"));
+    EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+    EXPECT_EQ(NamesIn(treeFolder), Names{"GenData.tmp"});
 }
 
 TEST_F(SavedCharts, ASubFolderThatCannotBeCreatedEndsTheSave) {
