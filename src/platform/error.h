@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace vorlan {
@@ -13,10 +14,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A file could not be opened, read or written. The message names the cause.
+/// A file could not be opened, read or written. The message names the cause, and may name the file.
 class FileError : public Error {
 public:
-    using Error::Error;
+    explicit FileError(const std::string& cause) : Error(cause), cause_(cause) {}
     static FileError FromErrno(int code);
     static FileError BeyondEnd();
     /// A folder, a pipe or a device stands where a file was to be read.
@@ -26,8 +27,16 @@ public:
     /// The file is larger than any that it can validly be.
     static FileError TooLarge();
 
-    /// The same cause, with the file that it befell: "Cannot <action> <path>: <cause>".
+    /// The same cause, with the file that it befell: "Cannot <action> <path>: <cause>". An error that names
+    /// its file already is given as it is, since the file that failed is nearer the cause than the action.
     FileError About(std::string_view action, const std::filesystem::path& path) const;
+    /// What went wrong, without the file.
+    const std::string& Cause() const { return cause_; }
+
+private:
+    FileError(const std::string& message, std::string cause) : Error(message), cause_(std::move(cause)) {}
+
+    std::string cause_;
 };
 
 /// Performs an action on a file that the user chose, so that a failure names the file.

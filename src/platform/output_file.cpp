@@ -22,10 +22,6 @@ void RaiseIfFailed(int code) {
 constexpr int WritingFlags = O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
 constexpr mode_t ReadAndWriteForAll = 0666;
 
-bool IsRegular(int descriptor, struct stat& status) {
-    return fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
-}
-
 int CreateInPlaceOfLink(const std::filesystem::path& path) {
     RaiseIfFailed(unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno);
     const int descriptor = open(path.c_str(), O_CREAT | O_EXCL | WritingFlags, ReadAndWriteForAll);
@@ -33,18 +29,33 @@ int CreateInPlaceOfLink(const std::filesystem::path& path) {
     return descriptor;
 }
 
+/// Only a file is ever written: a pipe would take the bytes away, or wait for a reader, and a device would
+/// do what it does. Looked at before the name is opened, and again after, as it may change in between.
+void RefuseAllButFile(const struct stat& status) {
+    if (S_ISDIR(status.st_mode))
+        throw FileError::FromErrno(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        throw FileError::NotRegularFile();
+}
+
 /// Opens the file that has this name and no other. A link, symbolic or hard, is replaced by a new empty file
 /// and never written through, so whoever may write into the folder cannot make this program write elsewhere.
 int OpenOwnName(const std::filesystem::path& path, int flags) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0 && !S_ISLNK(status.st_mode))
+        RefuseAllButFile(status);
     // The file is emptied only once it is known to be this name's alone.
     const int descriptor = open(path.c_str(), (flags & ~O_TRUNC) | WritingFlags, ReadAndWriteForAll);
     if (descriptor < 0) {
         RaiseIfFailed(errno == ELOOP ? 0 : errno);
         return CreateInPlaceOfLink(path);
     }
-    struct stat status {};
-    if (!IsRegular(descriptor, status))
-        return descriptor;
+    const int known = fstat(descriptor, &status) == 0 ? 0 : errno;
+    if (known != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        RaiseIfFailed(known);
+        RefuseAllButFile(status);
+    }
     if (status.st_nlink > 1) {
         close(descriptor);
         return CreateInPlaceOfLink(path);
@@ -77,7 +88,8 @@ void OutputFile::Append(const std::filesystem::path& path) {
 
 void OutputFile::Open(const std::filesystem::path& path, int flags) {
     Release();
-    descriptor_ = OpenOwnName(path, flags);
+    // The user is to know which file to remove or mend.
+    descriptor_ = NamingFile("write", path, [&] { return OpenOwnName(path, flags); });
 }
 
 void OutputFile::WriteInt(int64_t value) {

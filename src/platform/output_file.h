@@ -1,7 +1,9 @@
 // Buffered writing of text and record files. Every failure raises FileError.
 //
 // A file is written only under its own name: a link, symbolic or hard, in its place is replaced by a new
-// file. The files written here are those of the temporary folder, into which others may be able to write.
+// file, and a name of any other kind (a pipe, a device, a folder) is refused without waiting. The files
+// written here are those of the temporary folder, into which others may be able to write. A file that cannot
+// be opened is named in the error.
 #pragma once
 
 #include <cstdint>

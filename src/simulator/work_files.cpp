@@ -60,9 +60,10 @@ void WorkFiles::ForgetInputFile() {
     InFile.reset();
 }
 
+// The file may have been replaced since it was loaded, by one that cannot be read.
 void WorkFiles::RewindInputFile() {
     if (InFile)
-        OpenInputFile();
+        NamingFile("open", InputFileName, [&] { OpenInputFile(); });
 }
 
 // Editors that put a byte order mark in front of a file's first line mean no character by it.

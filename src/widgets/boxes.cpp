@@ -44,8 +44,9 @@ QString FittedText(QString text) {
     return kept.size() < text.size() ? kept + "..." : text;
 }
 
-/// A box as wide as its longest line, where the screen has room for it. The toolkit's own box wraps a line
-/// at half the screen's width, which at a large scale breaks even a short message in two.
+/// A box as wide as its longest line, and wide enough for its caption, where the screen has room for it. The
+/// toolkit's own box wraps a line at half the screen's width, which at a large scale breaks even a short
+/// message in two.
 class FittedBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -68,15 +69,15 @@ private:
     void FitToLongestLine() {
         constexpr int RoomForFrame = 16;
         auto* label = findChild<QLabel*>("qt_msgbox_label");
-        const bool wrapped = label && label->wordWrap();
-        if (!wrapped)
+        if (!label)
             return;
+        const bool wrapped = label->wordWrap();
         label->setWordWrap(false);
         layout()->activate();
         const QRect room = screen()->availableGeometry();
-        const int width = layout()->totalMinimumSize().width();
+        const int width = std::max(layout()->totalMinimumSize().width(), RoomForCaption());
         if (width > room.width() - RoomForFrame) {
-            label->setWordWrap(true);
+            label->setWordWrap(wrapped);
             return;
         }
         fitted_ = true;
@@ -84,6 +85,16 @@ private:
         const int left = std::clamp(x() - (width - this->width()) / 2, room.left(), room.right() - width);
         setFixedSize(width, layout()->totalMinimumSize().height());
         move(left, y());
+    }
+
+    /// The desktop's title bar shows the caption beside its icon and buttons, and cuts it to "..." where a
+    /// short text makes a narrow box. Its font is the desktop's, so the room is reckoned with some to spare.
+    int RoomForCaption() const {
+        constexpr int LinesForIconAndButtons = 8;
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        return QFontMetrics(titleFont).horizontalAdvance(windowTitle()) +
+               LinesForIconAndButtons * fontMetrics().height();
     }
 
     bool fitted_ = false;

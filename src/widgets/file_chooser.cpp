@@ -1,6 +1,9 @@
 #include "widgets/file_chooser.h"
 
+#include "platform/error.h"
+#include "platform/saved_file.h"
 #include "widgets/boxes.h"
+#include "widgets/text_conversion.h"
 
 #include <QFileDialog>
 #include <QSettings>
@@ -29,7 +32,9 @@ size_t SelectedType(const QFileDialog& dialog) {
     return std::max<qsizetype>(dialog.nameFilters().indexOf(dialog.selectedNameFilter()), 0);
 }
 
+/// A name that no save may write, such as that of a pipe, is refused before the question.
 bool MayWrite(QWidget* parent, const QString& path) {
+    NamingFile("save", ToPath(path), [&] { RefuseAllButFileOrNothing(ToPath(path)); });
     return !QFileInfo::exists(path) ||
            AskYesNo(parent, path + " already exists.\nDo you want to replace it?");
 }

@@ -34,6 +34,7 @@ public:
     std::optional<QString> AskFileToOpen(const char* dialogName, const std::vector<FileType>& types);
 
     /// The path as the rule has completed it. When that file exists, the user has agreed to replace it.
+    /// Raises FileError, naming the file, for a name that is neither a file nor free, such as that of a pipe.
     std::optional<QString> AskFileToSave(const char* dialogName, const std::vector<FileType>& types,
                                          const NameRule& rule, const QString& proposedPath = {});
 

@@ -1,9 +1,14 @@
 #include "widgets/printing.h"
 
 #include "platform/error.h"
+#include "platform/saved_file.h"
+#include "widgets/guard.h"
+#include "widgets/text_conversion.h"
 
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScopeGuard>
@@ -39,6 +44,38 @@ bool IsCutShort(const QString& pdfPath) {
     return !file.readAll().contains("%%EOF");
 }
 
+void RefuseAllButFileOrNothing(const QString& path) {
+    NamingFile("print to", ToPath(path), [&] { vorlan::RefuseAllButFileOrNothing(ToPath(path)); });
+}
+
+/// The toolkit's dialog opens the file chosen to print to before it asks whether to replace it, and the name
+/// of a pipe would hold the whole program there until something read the pipe. Such a name is refused first,
+/// and the dialog stays open for another.
+class PrintDialog : public QPrintDialog {
+public:
+    PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+        // The toolkit's own check of the fields, which opens the file, is made to come after this one.
+        if (metaObject()->indexOfMethod(ToolkitCheck) < 0)
+            return;
+        for (QDialogButtonBox* buttons : findChildren<QDialogButtonBox*>()) {
+            if (disconnect(buttons, SIGNAL(accepted()), this, nullptr))
+                connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::CheckFileFirst);
+        }
+    }
+
+private:
+    static constexpr const char* ToolkitCheck = "_q_checkFields()";
+
+    void CheckFileFirst() {
+        // The toolkit's name of the field, which it enables only for printing to a file.
+        const auto* fileName = findChild<QLineEdit*>("filename");
+        const bool toFile = fileName && fileName->isEnabled() && !fileName->text().isEmpty();
+        if (toFile && !Guarded(this, [&] { RefuseAllButFileOrNothing(fileName->text()); }))
+            return;
+        QMetaObject::invokeMethod(this, "_q_checkFields");
+    }
+};
+
 } // namespace
 
 void PrintDocument(QWidget* parent, QTextDocument& document, const QString& jobTitle,
@@ -46,12 +83,15 @@ void PrintDocument(QWidget* parent, QTextDocument& document, const QString& jobT
     QPrinter printer;
     // The dialog proposes a file of this name, in which a menu caption's "&" has no place.
     printer.setDocName(QString(jobTitle).remove(u'&'));
-    QPrintDialog dialog(&printer, parent);
+    PrintDialog dialog(&printer, parent);
     dialog.setObjectName("PrintDialog1");
     if (dialog.exec() != QDialog::Accepted)
         return;
 
     printer.setDocName(jobTitle);
+    // The name may have changed since the dialog looked at it.
+    if (!printer.outputFileName().isEmpty())
+        RefuseAllButFileOrNothing(printer.outputFileName());
     document.setDefaultFont(FontForPaper(document, printer));
     const auto noted = qScopeGuard([&] {
         if (!printer.outputFileName().isEmpty())

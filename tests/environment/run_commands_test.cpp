@@ -175,12 +175,14 @@ TEST_F(RunCommandsTest, ClosingTheFormResetsARunButNotATextualResult) {
 TEST_F(RunCommandsTest, FileErrorsNeverLockTheEditor) {
     Compile(HelloProgram);
     fs::remove_all(folder / "temp");
-    const Box missing{BoxLook::Error, "File not found"};
+    const auto missing = [&](const char* name) {
+        return Box{BoxLook::Error, "Cannot write " + (folder / "temp" / name).string() + ": File not found"};
+    };
     Choose("mcRun");
-    EXPECT_THAT(boxes.Take(), ElementsAre(missing));
+    EXPECT_THAT(boxes.Take(), ElementsAre(missing("GenData.tmp")));
     EXPECT_EQ(IsOn("mcContinue"), session.machine != nullptr);
     Choose("mcReset");
-    EXPECT_THAT(boxes.Take(), ElementsAre(missing));
+    EXPECT_THAT(boxes.Take(), ElementsAre(missing("outfvl.tmp")));
     ExpectEditing(HelloProgram);
 
     CompileAndRun(HelloProgram);

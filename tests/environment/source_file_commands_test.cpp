@@ -6,7 +6,10 @@
 #include "widgets/rich_text.h"
 #include "widgets/text_conversion.h"
 
+#include <functional>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vorlan::test {
 namespace {
@@ -171,12 +174,12 @@ TEST_F(SourceFiles, ASaveThatFailsPartWayLosesNothing) {
     Open("old\r\n");
     Write(QString(100, 'x'));
     {
-        const FullDisk afterTenBytes(10);
+        const FileSizeLimit afterTenBytes(10);
         boxes.QueueAnswer(Answer::Yes);
         Choose("mcNew");
     }
     EXPECT_THAT(boxes.TakeTexts(), ElementsAre("The text has changed. Save changes?",
-                                               "Cannot save " + file.string() + ": Disk full"));
+                                               "Cannot save " + file.string() + ": " + SizeLimitCause));
     EXPECT_EQ(ReadFile(file), "old\r\n");
     EXPECT_EQ(editor.Text().size(), 100);
     EXPECT_TRUE(Modified());
@@ -186,7 +189,7 @@ TEST_F(SourceFiles, AFileInAReadOnlyFolderIsWrittenInPlace) {
     const auto saveInReadOnlyFolder = [&](std::optional<rlim_t> fileSize) {
         const ReadOnlyFolder readOnly(folder.Path());
         fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
-        std::optional<FullDisk> fullDisk;
+        std::optional<FileSizeLimit> fullDisk;
         if (fileSize)
             fullDisk.emplace(*fileSize);
         Choose("mcSave");
@@ -200,10 +203,9 @@ TEST_F(SourceFiles, AFileInAReadOnlyFolderIsWrittenInPlace) {
 
     Write(QString(100, 'x'));
     saveInReadOnlyFolder(10);
-    EXPECT_THAT(
-        boxes.TakeTexts(),
-        ElementsAre("Cannot save " + file.string() +
-                    ": Disk full\nThe file could be written only in part, and its earlier content is lost."));
+    EXPECT_THAT(boxes.TakeTexts(),
+                ElementsAre("Cannot save " + file.string() + ": " + SizeLimitCause +
+                            "\nThe file could be written only in part, and its earlier content is lost."));
     EXPECT_EQ(ReadFile(file), std::string(10, 'x'));
     EXPECT_TRUE(Modified());
 }
@@ -213,17 +215,85 @@ TEST_F(SourceFiles, ASaveOverWhatIsNoFileSaysWhatItIs) {
     fs::create_directory(subFolder);
     const fs::path tooLong = folder / std::string(252, 'n');
     Write("text");
-    boxes.QueueAnswer(Answer::Yes);
     for (const fs::path& path : {folder / "sub", tooLong}) {
         dialogs.QueueFile(path);
         Choose("mcSaveAs");
     }
+    // What is no file is refused before any question of replacing it.
     EXPECT_THAT(boxes.TakeTexts(),
-                ElementsAre(subFolder.string() + " already exists.\nDo you want to replace it?",
-                            "Cannot save " + subFolder.string() + ": Is a folder, not a file",
+                ElementsAre("Cannot save " + subFolder.string() + ": Is a folder, not a file",
                             "Cannot save " + tooLong.string() + ".vln: File name too long"));
     EXPECT_TRUE(Modified());
     EXPECT_EQ(window.windowTitle(), "Vorlan - Untitled");
+}
+
+// A pipe would hold the program until something read it.
+TEST_F(SourceFiles, ANameThatIsNoFileIsRefusedBeforeAnyQuestion) {
+    const fs::path program = folder / "prog.vln";
+    const fs::path log = folder / "log.txt";
+    for (const fs::path& pipe : {program, log})
+        mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR);
+    const auto save = [&](const char* command, const fs::path& pipe) {
+        SCOPED_TRACE(command);
+        dialogs.QueueFile(pipe);
+        Choose(command);
+        EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Cannot save " + pipe.string() + ": Not a regular file"));
+        EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+    };
+    Write(HelloProgram);
+    save("mcSaveAs", program);
+    EXPECT_TRUE(Modified());
+    CompileAndRun(HelloProgram);
+    save("mcSaveAsOut", log);
+}
+
+// The save's own draft beside the file must fit as well. Each of the characters takes three bytes.
+TEST_F(SourceFiles, ANameOfNearlyTheLongestLengthSaves) {
+    std::string name;
+    for (int character = 0; character < 83; ++character)
+        name += "\xE5\xAD\x97";
+    const fs::path saved = folder / (name + ".vln");
+    Write("text");
+    dialogs.QueueFile(folder / name);
+    Choose("mcSaveAs");
+    Write("more");
+    Choose("mcSave");
+    EXPECT_THAT(boxes.Take(), IsEmpty());
+    EXPECT_EQ(ReadFile(saved), "more\r\n");
+    EXPECT_FALSE(Modified());
+}
+
+// In a class folder the file that a teacher saves stays the student's, and stays linked where it was.
+TEST_F(SourceFiles, ASaveKeepsTheFilesOwnerGroupAndLinks) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can give the file to another user.";
+    constexpr uid_t Student = 4101;
+    constexpr gid_t Class = 4100;
+    const fs::path link = folder / "link.vln";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"another's", [&] { ASSERT_EQ(chown(file.c_str(), Student, Class), 0); }},
+        {"linked", [&] { fs::create_hard_link(file, link); }},
+    };
+    for (const auto& [name, prepare] : cases) {
+        SCOPED_TRACE(name);
+        Open("old\r\n");
+        chmod(file.c_str(), 0664);
+        prepare();
+        struct stat before {};
+        stat(file.c_str(), &before);
+        Write("new");
+        Choose("mcSave");
+        EXPECT_THAT(boxes.Take(), IsEmpty());
+        struct stat after {};
+        stat(file.c_str(), &after);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_nlink, before.st_nlink);
+        EXPECT_EQ(ReadFile(file), "new\r\n");
+        fs::remove(file);
+        fs::remove(link);
+    }
 }
 
 TEST_F(SourceFiles, AnOpenThatFailsChangesNothing) {

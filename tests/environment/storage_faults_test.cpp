@@ -1,4 +1,4 @@
-// What a full disk, a read-only folder and a vanished temporary folder do to each command.
+// What a limit on file sizes, a read-only folder and a vanished temporary folder do to each command.
 #include "environment/dialog_fixture.h"
 #include "platform/input_file.h"
 #include "support/storage_faults.h"
@@ -22,13 +22,13 @@ constexpr char Doubling[] = "program Doubling;\n"
                             "end.\n";
 constexpr int ForallLine = 5;
 
-enum class Fault { diskFull, readOnly, folderRemoved };
+enum class Fault { sizeLimit, readOnly, folderRemoved };
 
 class StorageFaults : public DialogTest, public testing::WithParamInterface<Fault> {
 protected:
     void Strike() {
         switch (GetParam()) {
-        case Fault::diskFull: fullDisk_.emplace(); break;
+        case Fault::sizeLimit: sizeLimit_.emplace(); break;
         case Fault::readOnly: readOnly_.emplace(folder.Path()); break;
         case Fault::folderRemoved: fs::remove_all(folder / "temp"); break;
         }
@@ -36,7 +36,7 @@ protected:
 
     /// Ends the fault, and gives the boxes that it has caused.
     std::vector<Box> Lift() {
-        fullDisk_.reset();
+        sizeLimit_.reset();
         readOnly_.reset();
         return boxes.Take();
     }
@@ -47,9 +47,18 @@ protected:
         return Lift();
     }
 
-    static Box Cause() {
-        constexpr std::array Texts{"Disk full", "File access denied", "File not found"};
-        return {BoxLook::Error, Texts.at(static_cast<size_t>(GetParam()))};
+    static std::string CauseText() {
+        constexpr std::array Texts{SizeLimitCause, "File access denied", "File not found"};
+        return Texts.at(static_cast<size_t>(GetParam()));
+    }
+
+    /// A temporary file that cannot be opened is named; a write that fails later is told by its cause alone.
+    testing::Matcher<const Box&> Cause() const {
+        using testing::AllOf;
+        const auto named = AllOf(testing::StartsWith("Cannot "), HasSubstr(" " + (folder / "temp/").string()),
+                                 testing::EndsWith(": " + CauseText()));
+        return AllOf(testing::Field(&Box::look, BoxLook::Error),
+                     testing::Field(&Box::text, testing::AnyOf(CauseText(), named)));
     }
 
     void RunToBreak() {
@@ -78,21 +87,24 @@ protected:
     }
 
 private:
-    std::optional<FullDisk> fullDisk_;
+    std::optional<FileSizeLimit> sizeLimit_;
     std::optional<ReadOnlyFolder> readOnly_;
 };
 
 std::string NameOf(const testing::TestParamInfo<Fault>& fault) {
-    return std::array{"DiskFull", "ReadOnly", "FolderRemoved"}.at(fault.index);
+    return std::array{"SizeLimit", "ReadOnly", "FolderRemoved"}.at(fault.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, StorageFaults,
-                         testing::Values(Fault::diskFull, Fault::readOnly, Fault::folderRemoved), NameOf);
+                         testing::Values(Fault::sizeLimit, Fault::readOnly, Fault::folderRemoved), NameOf);
 
 TEST_P(StorageFaults, BeforeCompile) {
     Write(Doubling);
     const bool mendsItself = GetParam() == Fault::folderRemoved;
-    EXPECT_EQ(ChooseUnderFault("mcCompile"), mendsItself ? std::vector<Box>{} : std::vector{Cause()});
+    if (mendsItself)
+        EXPECT_THAT(ChooseUnderFault("mcCompile"), IsEmpty());
+    else
+        EXPECT_THAT(ChooseUnderFault("mcCompile"), ElementsAre(Cause()));
     EXPECT_EQ(IsOn("mcRun"), mendsItself);
     ExpectAllWorksAgain();
 }
@@ -145,10 +157,12 @@ TEST_P(StorageFaults, BeforeTheCharts) {
                                              "mcCChannel", "mcCChannelActivity", "mcLog"};
     for (const char* item : charts)
         Choose(item);
-    EXPECT_EQ(Lift(), std::vector(GetParam() == Fault::folderRemoved ? charts.size() : 0, Cause()));
+    EXPECT_THAT(Lift(),
+                testing::AllOf(testing::SizeIs(GetParam() == Fault::folderRemoved ? charts.size() : 0),
+                               testing::Each(Cause())));
     EXPECT_THAT(tree, ElementsAre(Cause()));
     EXPECT_THAT(saving, ElementsAre(GetParam() == Fault::readOnly ? HasSubstr("Cannot create ")
-                                                                  : HasSubstr(Cause().text)));
+                                                                  : HasSubstr(CauseText())));
     EXPECT_FALSE(fs::exists(folder / "ProcessTreeFiles/GenData.tmp"));
     ExpectAllWorksAgain();
 }
@@ -164,8 +178,8 @@ TEST_P(StorageFaults, BeforeExit) {
     if (GetParam() == Fault::folderRemoved) {
         EXPECT_THAT(ReadFile(file), HasSubstr("twice"));
     } else {
-        EXPECT_THAT(shown, ElementsAre(testing::_, Box{BoxLook::Error, "Cannot save " + file.string() + ": " +
-                                                                           Cause().text}));
+        EXPECT_THAT(shown, ElementsAre(testing::_, Box{BoxLook::Error,
+                                                       "Cannot save " + file.string() + ": " + CauseText()}));
         EXPECT_THAT(exits, IsEmpty()) << "the text would have been lost";
         boxes.QueueAnswer(Answer::No);
         EXPECT_THAT(ChooseUnderFault("mcExit"), testing::SizeIs(1));
@@ -184,7 +198,8 @@ TEST_F(FailedWrite, TheMenusFollowARunThatADialogRepeats) {
         const ReadOnlyFolder readOnly(folder.Path());
         Enter(ValueDialog, {"1"});
     }
-    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("File access denied"));
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Cannot write " + (folder / "temp/GenData.tmp").string() +
+                                               ": File access denied"));
     EXPECT_FALSE(IsOn("mcContinue"));
 }
 
@@ -192,17 +207,17 @@ TEST_F(FailedWrite, AListingThatDoesNotFitIsNotBlamedOnTheProgram) {
     const QString source = "program P; begin x end.\n";
     Write(source);
     {
-        const FullDisk roomForTheSource(source.size() + 1);
+        const FileSizeLimit roomForTheSource(source.size() + 1);
         Choose("mcCompile");
     }
-    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Disk full"));
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre(SizeLimitCause));
 }
 
 TEST_F(FailedWrite, APrintedFileThatDoesNotFitIsReported) {
     Write(HelloProgram);
     dialogs.QueuePdf(folder / "hello.pdf", "Untitled");
     {
-        const FullDisk full(100);
+        const FileSizeLimit full(100);
         Choose("mcPrintSource");
     }
     EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Printing failed"));

@@ -2,18 +2,27 @@
 #include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "support/folders.h"
+#include "support/storage_faults.h"
 
 #include <gmock/gmock.h>
 
 #include <array>
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace vorlan::test {
 namespace {
 
-auto FailsWith(const char* message) {
+namespace fs = std::filesystem;
+
+auto FailsWith(const std::string& message) {
     return testing::ThrowsMessage<FileError>(testing::StrEq(message));
+}
+
+std::string Writing(const fs::path& path, const std::string& cause) {
+    return "Cannot write " + path.string() + ": " + cause;
 }
 
 struct Files : testing::Test {
@@ -34,7 +43,6 @@ TEST_F(Files, CreateReplacesAndAppendAdds) {
 }
 
 TEST_F(Files, ALinkIsReplacedAndNeverWrittenThrough) {
-    namespace fs = std::filesystem;
     const fs::path target = folder / "someone else's";
     const auto writeWith = [](void (OutputFile::*open)(const fs::path&)) {
         return [open](const fs::path& at) {
@@ -100,19 +108,47 @@ TEST_F(Files, ARecordCutShortIsNotRead) {
 }
 
 TEST_F(Files, AFailureNamesItsCause) {
-    const std::filesystem::path pipe = folder / "pipe";
+    const fs::path pipe = folder / "pipe";
     mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR);
-    const std::filesystem::path tooLong = folder / std::string(256, 'n');
+    const fs::path loop = folder / "loop";
+    fs::create_symlink(loop, loop);
+    const fs::path tooLong = folder / std::string(256, 'n');
     EXPECT_THAT([&] { ReadFile(path); }, FailsWith("File not found"));
-    EXPECT_THAT([&] { OutputFile().Append(path); }, FailsWith("File not found"));
-    EXPECT_THAT([&] { WriteFile(folder.Path(), "x"); }, FailsWith("Is a folder, not a file"));
+    EXPECT_THAT([&] { ReadFile(loop); }, FailsWith("Links in the name lead round in a loop"));
     EXPECT_THAT([&] { ReadFile(folder.Path()); }, FailsWith("Is a folder, not a file"));
     EXPECT_THAT([&] { ReadFile("/dev/zero"); }, FailsWith("Not a regular file"));
     EXPECT_THAT([&] { ReadFile(pipe); }, FailsWith("Not a regular file"));
-    EXPECT_THAT([&] { WriteFile(pipe, "x"); }, FailsWith("Not a regular file"));
-    EXPECT_THAT([&] { WriteFile(tooLong, "x"); }, FailsWith("File name too long"));
+    // A file that cannot be opened for writing is named, once, whatever the action that wanted it.
+    EXPECT_THAT([&] { OutputFile().Append(path); }, FailsWith(Writing(path, "File not found")));
+    EXPECT_THAT([&] { WriteFile(folder.Path(), "x"); },
+                FailsWith(Writing(folder.Path(), "Is a folder, not a file")));
     EXPECT_THAT([&] { NamingFile("save", tooLong, [&] { WriteFile(tooLong, "x"); }); },
-                FailsWith(("Cannot save " + tooLong.string() + ": File name too long").c_str()));
+                FailsWith(Writing(tooLong, "File name too long")));
+    EXPECT_THAT([&] { NamingFile("save", path, [&] { ReadFile(path); }); },
+                FailsWith("Cannot save " + path.string() + ": File not found"));
+}
+
+// A pipe would wait for a reader, or take the bytes to whoever reads it; a device would do what it does.
+TEST_F(Files, NothingButAFileIsWritten) {
+    const fs::path pipe = folder / "pipe";
+    mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    const std::pair<const char*, std::function<void(const fs::path&)>> writes[] = {
+        {"Create", [](const fs::path& at) { OutputFile().Create(at); }},
+        {"Append", [](const fs::path& at) { OutputFile().Append(at); }},
+        {"CreateNew", [](const fs::path& at) { OutputFile().CreateNew(at); }},
+        {"WriteFile", [](const fs::path& at) { WriteFile(at, "x"); }},
+    };
+    const fs::path device = DiscardingDevice(folder);
+    for (const auto& [name, write] : writes) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT([&] { write(pipe); }, FailsWith(Writing(pipe, "Not a regular file")));
+        EXPECT_THAT([&] { write(device); }, FailsWith(Writing(device, "Not a regular file")));
+    }
+    char byte = 0;
+    EXPECT_EQ(read(reader, &byte, 1), 0) << "the pipe was written";
+    close(reader);
+    EXPECT_EQ(fs::status(pipe).type(), fs::file_type::fifo);
 }
 
 // Sparse, so that the ten gigabytes take no room on the disk.
@@ -142,15 +178,33 @@ TEST_F(Files, InputWithinTheBoundsIsReadWhole) {
 }
 
 TEST_F(Files, AFullDiskIsReportedAndTheFileCanBeUsedAgain) {
+    const SmallDisk disk(folder / "disk", 8 * 1024);
+    if (!disk.Made())
+        GTEST_SKIP() << "Only root can mount the small disk that this test fills.";
     OutputFile file;
-    file.Create("/dev/full");
-    file.Write("lost");
+    file.Create(folder / "disk/lost");
+    file.Write(std::string(32 * 1024, 'x'));
     EXPECT_THAT([&] { file.Close(); }, FailsWith("Disk full"));
     EXPECT_FALSE(file.IsOpen());
     file.Create(path);
     file.Write("kept");
     file.Close();
     EXPECT_EQ(ReadFile(path), "kept");
+}
+
+TEST_F(Files, ALimitOnFileSizesAndADiskThatCanOnlyBeReadAreToldApartFromAFullDisk) {
+    {
+        const FileSizeLimit limit(4);
+        OutputFile file;
+        file.Create(path);
+        file.Write("longer than four");
+        EXPECT_THAT([&] { file.Close(); }, FailsWith(SizeLimitCause));
+    }
+    const SmallDisk readOnly(folder / "disk", 4096, SmallDisk::Access::readOnly);
+    if (!readOnly.Made())
+        GTEST_SKIP() << "Only root can mount the read-only disk that this test writes to.";
+    const fs::path onIt = folder / "disk/file";
+    EXPECT_THAT([&] { WriteFile(onIt, "x"); }, FailsWith(Writing(onIt, "The disk is read-only")));
 }
 
 } // namespace

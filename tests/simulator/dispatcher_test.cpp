@@ -158,7 +158,9 @@ TEST(Run, ShowsAFileErrorAndWorksAgainAfterACompile) {
     CompiledProgram program(Counting);
     program.Perform({"break=6", "run"});
     std::filesystem::remove_all(program.session.files.TempDir);
-    EXPECT_THAT(program.Perform({"continue"}), Contains("[box] File not found"));
+    const std::filesystem::path missing = program.session.files.TempDir / "IdentFile.tmp";
+    EXPECT_THAT(program.Perform({"continue"}),
+                Contains("[box] Cannot write " + missing.string() + ": File not found"));
     program.Perform({"reset"});
 
     ASSERT_EQ(program.dispatcher.Compile(Counting), CompileOutcome::clean);

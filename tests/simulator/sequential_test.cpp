@@ -4,9 +4,12 @@
 
 #include <deque>
 
+#include <sys/stat.h>
+
 namespace vorlan::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 /// The statements stand on line 2, and so do the routines.
@@ -235,6 +238,14 @@ TEST(Input, FromAFileStartsAtItsBeginningInEveryRun) {
     EXPECT_THAT(PrintedLines(program.Perform({"run"})), ElementsAre(HaltLine("INVALID NUMBER IN INPUT")));
 
     EXPECT_THAT(program.Perform({"input=missing.in", "run"}), ElementsAre("[box] File not found", "[box] "));
+
+    // The user is to know which file to mend.
+    WriteFile(program / "data.in", "2\nzz\n6\n");
+    program.Perform({"input=data.in", "run"});
+    std::filesystem::remove(program / "data.in");
+    mkfifo((program / "data.in").c_str(), S_IRUSR | S_IWUSR);
+    EXPECT_THAT(program.Perform({"run"}),
+                Contains("[box] Cannot open " + (program / "data.in").string() + ": Not a regular file"));
 }
 
 TEST(Input, FromAFilePassesOverAByteOrderMarkAtItsStart) {

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace vorlan::test {
 
@@ -21,6 +23,15 @@ ScratchFolder::ScratchFolder() {
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+std::filesystem::path DiscardingDevice(const ScratchFolder& folder) {
+    const std::filesystem::path own = folder / "null";
+    constexpr unsigned MemoryDevices = 1;
+    constexpr unsigned Null = 3;
+    if (mknod(own.c_str(), S_IFCHR | S_IRUSR | S_IWUSR, makedev(MemoryDevices, Null)) == 0)
+        return own;
+    return "/dev/null";
 }
 
 } // namespace vorlan::test

@@ -24,4 +24,9 @@ private:
     std::filesystem::path path_;
 };
 
+/// A device that discards what is written to it, for the tests that a write refuses. Where the test may make
+/// device nodes (as root), it is one of its own in the folder, so that a fault of the code under test cannot
+/// replace the machine's /dev/null; elsewhere /dev/null, which such a user cannot replace.
+std::filesystem::path DiscardingDevice(const ScratchFolder& folder);
+
 } // namespace vorlan::test

@@ -3,6 +3,8 @@
 #include <array>
 #include <csignal>
 #include <linux/capability.h>
+#include <string>
+#include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -29,14 +31,14 @@ void ChangeWritePermission(const fs::path& folder, fs::perm_options change) {
 
 } // namespace
 
-FullDisk::FullDisk(rlim_t fileSize) {
+FileSizeLimit::FileSizeLimit(rlim_t fileSize) {
     std::signal(SIGXFSZ, SIG_IGN);
     getrlimit(RLIMIT_FSIZE, &normal_);
     const rlimit lowered{fileSize, normal_.rlim_max};
     setrlimit(RLIMIT_FSIZE, &lowered);
 }
 
-FullDisk::~FullDisk() {
+FileSizeLimit::~FileSizeLimit() {
     setrlimit(RLIMIT_FSIZE, &normal_);
 }
 
@@ -48,6 +50,17 @@ ReadOnlyFolder::ReadOnlyFolder(fs::path folder) : folder_(std::move(folder)) {
 ReadOnlyFolder::~ReadOnlyFolder() {
     OverridePermissions(true);
     ChangeWritePermission(folder_, fs::perm_options::add);
+}
+
+SmallDisk::SmallDisk(fs::path folder, size_t bytes, Access access) : folder_(std::move(folder)) {
+    fs::create_directory(folder_);
+    const std::string options = "size=" + std::to_string(bytes) + (access == Access::readOnly ? ",ro" : "");
+    made_ = mount("tmpfs", folder_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+SmallDisk::~SmallDisk() {
+    if (made_)
+        umount(folder_.c_str());
 }
 
 } // namespace vorlan::test

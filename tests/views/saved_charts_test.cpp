@@ -13,6 +13,8 @@
 
 #include <map>
 #include <set>
+#include <sstream>
+#include <sys/stat.h>
 
 namespace vorlan::test {
 namespace {
@@ -124,12 +126,46 @@ TEST_F(SavedCharts, AFailedCopyIsReportedAndLeavesTheSavedChartWhole) {
 TEST_F(SavedCharts, ACopyOntoAFullDiskSaysSo) {
     WriteFile(temp / "ProcNm.tmp", std::string(100'000, 'x'));
     {
-        const FullDisk full(1000);
+        const FileSizeLimit full(1000);
         Perform(Mode::save, {Tree});
     }
     EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Cannot copy " + (temp / "ProcNm.tmp").string() + " to " +
-                                               (treeFolder / "ProcNm.tmp").string() + ": Disk full"));
-    EXPECT_THAT(NamesIn(treeFolder), IsEmpty());
+                                               (treeFolder / "ProcNm.tmp").string() + ": " + SizeLimitCause));
+    EXPECT_FALSE(fs::exists(treeFolder)) << "an empty folder would look like a saved chart";
+}
+
+TEST_F(SavedCharts, ASaveOfManyChartsThatFailsTellsOfEachInOneBox) {
+    fs::create_directory(treeFolder);
+    {
+        // Each file holds its name, which is longer.
+        const FileSizeLimit full(4);
+        Perform(Mode::save, {SelectAll});
+    }
+    const std::vector<std::string> texts = boxes.TakeTexts();
+    ASSERT_THAT(texts, testing::SizeIs(1));
+    std::vector<std::string> lines;
+    std::istringstream text(texts.front());
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    ASSERT_THAT(lines, testing::SizeIs(1 + ChartKindCount));
+    EXPECT_EQ(lines.front(), "These charts could not be saved in " + start.Path().string() + ":");
+    for (size_t chart = 0; chart < ChartKindCount; ++chart) {
+        const SavedChart& saved = ChartTable()[chart];
+        const std::string first(FileName(saved.files.front()));
+        EXPECT_EQ(lines[chart + 1], std::string(saved.caption) + ": " + std::string(saved.subFolder) + "/" +
+                                        first + ": " + SizeLimitCause);
+    }
+    EXPECT_EQ(NamesIn(start.Path()), Names{"ProcessTreeFiles"}) << "only the folder that was there stays";
+}
+
+TEST_F(SavedCharts, ASavedFileThatIsNoFileIsRefusedBeforeAnyQuestion) {
+    fs::create_directory(treeFolder);
+    const fs::path pipe = treeFolder / "GenData.tmp";
+    mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR);
+    Perform(Mode::save, {Tree});
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Cannot save " + pipe.string() + ": Not a regular file"));
+    EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+    EXPECT_EQ(NamesIn(treeFolder), Names{"GenData.tmp"});
 }
 
 TEST_F(SavedCharts, ASubFolderThatCannotBeCreatedEndsTheSave) {

@@ -168,7 +168,7 @@ void Sitting::RemoveTemporaryFolder() {
 
 void Sitting::ChooseCommandOnFullDisk() {
     journal_.Note("disk full");
-    const FullDisk full(dice_.Pick({0, 100, 2000}));
+    const FileSizeLimit full(dice_.Pick({0, 100, 2000}));
     ChooseCommand();
 }
 

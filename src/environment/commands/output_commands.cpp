@@ -4,10 +4,10 @@
 #include "environment/main_window.h"
 #include "environment/output_form.h"
 #include "platform/error.h"
+#include "platform/saved_file.h"
 #include "widgets/file_chooser.h"
 #include "widgets/printing.h"
 #include "widgets/rich_text.h"
-#include "widgets/safe_save.h"
 #include "widgets/text_conversion.h"
 
 #include <QScopeGuard>
@@ -59,7 +59,8 @@ void OutputCommands::SetCaptions(const Captions& captions) {
 
 // The file is read first, so that a failure does not leave the old text under a new caption.
 void OutputCommands::ShowResult(const Captions& captions, std::string_view fileName) {
-    const std::string bytes = ReadFile(tempDir_ / fileName);
+    const std::filesystem::path path = tempDir_ / fileName;
+    const std::string bytes = NamingFile("open", path, [&] { return ReadFile(path); });
     SetCaptions(captions);
     form_.SetText(IsRichText(bytes) ? ReadRichText(bytes) : PlainTextOf(bytes));
     if (!form_.isVisible()) {
@@ -82,7 +83,7 @@ void OutputCommands::mcSaveAsOutClick() {
     savedPath_ = *path;
     // Also after a failure, as a file written in place may have changed part-way.
     const auto noted = qScopeGuard([&] { sources_.NoteWritten(*path); });
-    NamingFile("save", ToPath(*path), [&] { SaveSafely(*path, WriteRichText(text)); });
+    NamingFile("save", ToPath(*path), [&] { SaveSafely(ToPath(*path), WriteRichText(text)); });
 }
 
 void OutputCommands::mcPrintLogClick() {

@@ -3,10 +3,10 @@
 #include "environment/main_window.h"
 #include "environment/output_form.h"
 #include "platform/error.h"
+#include "platform/saved_file.h"
 #include "widgets/boxes.h"
 #include "widgets/file_chooser.h"
 #include "widgets/printing.h"
-#include "widgets/safe_save.h"
 #include "widgets/text_conversion.h"
 
 #include <QFileInfo>
@@ -115,7 +115,7 @@ void SourceFileCommands::StartEditing(const SourceText& source, const QString& p
 
 void SourceFileCommands::WriteTo(const QString& path) {
     NamingFile("save", ToPath(path), [&] {
-        SaveSafely(path, EncodeSource({window_.Editor().Text(), encoding_, byteOrderMark_}));
+        SaveSafely(ToPath(path), EncodeSource({window_.Editor().Text(), encoding_, byteOrderMark_}));
     });
     window_.Editor().document()->setModified(false);
     SetPath(path);

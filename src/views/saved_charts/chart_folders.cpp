@@ -2,6 +2,7 @@
 
 #include "platform/folder.h"
 #include "platform/output_file.h"
+#include "platform/saved_file.h"
 
 #include <algorithm>
 #include <list>
@@ -54,7 +55,8 @@ private:
 
     [[noreturn]] void Raise(const FileError& failure) const {
         throw CopyError("Cannot copy " + source_.string() + " to " + target_.string() + ": " +
-                        failure.what());
+                            failure.Cause(),
+                        target_, failure.Cause());
     }
 
     fs::path source_;
@@ -69,17 +71,39 @@ bool HasAnySavedFile(const SavedChart& chart, const fs::path& folder) {
                        [&](ChartFile file) { return fs::exists(StatusOf(SavedPath(chart, folder, file))); });
 }
 
-void SaveChart(const SavedChart& chart, const ChartFiles& files, const fs::path& folder,
-               ExistingFiles existing) {
-    EnsureFolder(folder / chart.subFolder);
-    std::list<PendingCopy> copies;
+void RefuseAllButSavedFiles(const SavedChart& chart, const fs::path& folder) {
     for (const ChartFile file : chart.files) {
         const fs::path target = SavedPath(chart, folder, file);
-        if (existing == ExistingFiles::replace || !fs::exists(StatusOf(target)))
-            copies.emplace_back(files.TempPath(file), target).Write();
+        try {
+            RefuseAllButFileOrNothing(target);
+        } catch (const FileError& failure) {
+            throw CopyError(failure.About("save", target).what(), target, failure.Cause());
+        }
     }
-    for (const PendingCopy& copy : copies)
-        copy.Commit();
+}
+
+void SaveChart(const SavedChart& chart, const ChartFiles& files, const fs::path& folder,
+               ExistingFiles existing) {
+    RefuseAllButSavedFiles(chart, folder);
+    const fs::path subFolder = folder / chart.subFolder;
+    const bool madeHere = !fs::exists(StatusOf(subFolder));
+    EnsureFolder(subFolder);
+    try {
+        std::list<PendingCopy> copies;
+        for (const ChartFile file : chart.files) {
+            const fs::path target = SavedPath(chart, folder, file);
+            if (existing == ExistingFiles::replace || !fs::exists(StatusOf(target)))
+                copies.emplace_back(files.TempPath(file), target).Write();
+        }
+        for (const PendingCopy& copy : copies)
+            copy.Commit();
+    } catch (const CopyError&) {
+        // An empty folder would look like a saved chart. It stays when something else has come into it.
+        std::error_code ignored;
+        if (madeHere)
+            fs::remove(subFolder, ignored);
+        throw;
+    }
 }
 
 bool BindSavedChart(const SavedChart& chart, ChartFiles& files, const fs::path& folder) {

@@ -6,22 +6,36 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace vorlan {
 
 /// A chart could not be saved. The message names the file and the cause.
 class CopyError : public Error {
 public:
-    using Error::Error;
+    CopyError(const std::string& message, std::filesystem::path target, std::string cause)
+        : Error(message), target_(std::move(target)), cause_(std::move(cause)) {}
+    /// The saved file that could not be written.
+    const std::filesystem::path& Target() const { return target_; }
+    const std::string& Cause() const { return cause_; }
+
+private:
+    std::filesystem::path target_;
+    std::string cause_;
 };
 
 enum class ExistingFiles : bool { keep, replace };
 
 bool HasAnySavedFile(const SavedChart& chart, const std::filesystem::path& folder);
 
+/// Raises CopyError for a saved file's name that is neither a file nor free, such as that of a pipe.
+void RefuseAllButSavedFiles(const SavedChart& chart, const std::filesystem::path& folder);
+
 /// Copies the chart's files from the temporary folder. No saved file is replaced until all the copies are
-/// complete. Raises CopyError, or Error when the sub-folder cannot be created.
+/// complete, and a sub-folder that the save made is removed again when it fails. Raises CopyError, or Error
+/// when the sub-folder cannot be created.
 void SaveChart(const SavedChart& chart, const ChartFiles& files, const std::filesystem::path& folder,
                ExistingFiles existing);
 

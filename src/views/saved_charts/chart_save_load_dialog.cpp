@@ -14,6 +14,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+#include <vector>
+
 namespace vorlan {
 namespace {
 
@@ -143,20 +146,41 @@ void TChartSvLdFm::CloseClick() {
     close();
 }
 
+// A disk that fills fails every chart after the first, so what went wrong with each is told in one box at the
+// end. A sub-folder that cannot be made ends the save.
 void TChartSvLdFm::SaveCharts() {
     const std::filesystem::path folder = folders_->Chosen();
+    std::vector<std::pair<const SavedChart*, CopyError>> failures;
+    const auto tell = [&] {
+        if (failures.size() == 1)
+            ShowError(this, ToQString(failures.front().second.what()));
+        if (failures.size() <= 1)
+            return;
+        QString text = "These charts could not be saved in " + ToQString(folder.string()) + ":";
+        for (const auto& [chart, failure] : failures) {
+            const std::filesystem::path file = failure.Target().lexically_relative(folder);
+            text += "\n" + ToQString(chart->caption) + ": " + ToQString(file.string()) + ": " +
+                    ToQString(failure.Cause());
+        }
+        ShowError(this, text);
+    };
     for (const SavedChart& chart : ChartTable()) {
         if (!BoxOf(chart.kind).isChecked())
             continue;
-        const bool replace =
-            HasAnySavedFile(chart, folder) && AskYesNo(this, ToQString(chart.OverwriteQuestion()));
         try {
+            RefuseAllButSavedFiles(chart, folder);
+            const bool replace =
+                HasAnySavedFile(chart, folder) && AskYesNo(this, ToQString(chart.OverwriteQuestion()));
             SaveChart(chart, files_, folder, replace ? ExistingFiles::replace : ExistingFiles::keep);
-        } catch (const CopyError& error) {
+        } catch (const CopyError& failure) {
             // The other charts may well have all their files.
-            ShowError(this, ToQString(error.what()));
+            failures.emplace_back(&chart, failure);
+        } catch (const Error&) {
+            tell();
+            throw;
         }
     }
+    tell();
 }
 
 // The charts of a folder share its damage, so what went wrong with each is told in one box at the end.

@@ -1,0 +1,168 @@
+// Saving a user's file: it stays the same file, with its owner, group, permissions and links, and a name that
+// is no file is refused without waiting.
+#include "platform/error.h"
+#include "platform/input_file.h"
+#include "platform/output_file.h"
+#include "platform/saved_file.h"
+#include "support/folders.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <grp.h>
+#include <iterator>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace vorlan::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+auto FailsWith(const std::string& message) {
+    return testing::ThrowsMessage<FileError>(testing::StrEq(message));
+}
+
+size_t EntriesIn(const fs::path& folder) {
+    return std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+}
+
+struct stat StatusOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+// Users that no one on a test machine is: a student, a teacher, and the class that they share.
+constexpr uid_t Student = 4101;
+constexpr uid_t Teacher = 4102;
+constexpr gid_t Class = 4100;
+
+/// Performs the action as the teacher, who belongs to the class. False when it raised.
+bool AsTeacher(const std::function<void()>& action) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const gid_t groups[] = {Class};
+        const bool becameTeacher = setgroups(1, groups) == 0 && setresgid(Teacher, Teacher, Teacher) == 0 &&
+                                   setresuid(Teacher, Teacher, Teacher) == 0;
+        try {
+            if (becameTeacher)
+                action();
+        } catch (const FileError&) {
+            _exit(1);
+        }
+        _exit(becameTeacher ? 0 : 2);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not act as the teacher";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class SavedFile : public testing::Test {
+protected:
+    ScratchFolder folder;
+    const fs::path file = folder / "student.vln";
+};
+
+TEST_F(SavedFile, ReplacesTheContentAndKeepsThePermissions) {
+    WriteFile(file, "an older and longer text");
+    chmod(file.c_str(), 0640);
+    SaveSafely(file, "new");
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_EQ(StatusOf(file).st_mode & 07777, 0640);
+    EXPECT_EQ(EntriesIn(folder.Path()), 1) << "a draft was left behind";
+}
+
+// Although the folder would let a new file take its place. Root may write any file, so the teacher saves.
+TEST_F(SavedFile, AFileThatMayNotBeWrittenIsNotReplaced) {
+    WriteFile(file, "kept");
+    chmod(file.c_str(), 0444);
+    const auto save = [&] { SaveSafely(file, "new"); };
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(folder.Path().c_str(), Teacher, Teacher), 0);
+        ASSERT_EQ(chown(file.c_str(), Teacher, Teacher), 0);
+        EXPECT_FALSE(AsTeacher(save));
+    } else {
+        EXPECT_THAT(save, FailsWith("File access denied"));
+    }
+    EXPECT_EQ(ReadFile(file), "kept");
+}
+
+// The save's own draft beside the file must fit too.
+TEST_F(SavedFile, ANameOfTheLongestLengthSaves) {
+    const fs::path longest = folder / std::string(NAME_MAX, 'n');
+    SaveSafely(longest, "first");
+    SaveSafely(longest, "second");
+    EXPECT_EQ(ReadFile(longest), "second");
+}
+
+TEST_F(SavedFile, ANameThatIsNoFileIsRefusedAndLeftAsItIs) {
+    const fs::path pipe = folder / "prog.pdf";
+    mkfifo(pipe.c_str(), 0600);
+    const fs::path linkToPipe = folder / "link.vln";
+    fs::create_symlink(pipe, linkToPipe);
+    for (const fs::path& path : {pipe, linkToPipe, DiscardingDevice(folder)}) {
+        SCOPED_TRACE(path);
+        EXPECT_THAT([&] { RefuseAllButFileOrNothing(path); }, FailsWith("Not a regular file"));
+        EXPECT_THAT([&] { SaveSafely(path, "x"); }, FailsWith("Not a regular file"));
+    }
+    EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo);
+    EXPECT_THAT([&] { SaveSafely(folder.Path(), "x"); }, FailsWith("Is a folder, not a file"));
+    RefuseAllButFileOrNothing(file);
+    WriteFile(file, "x");
+    RefuseAllButFileOrNothing(file);
+}
+
+TEST_F(SavedFile, ALinkLeadsToTheFileThatIsSaved) {
+    WriteFile(file, "old");
+    const fs::path symbolic = folder / "symbolic.vln";
+    const fs::path hard = folder / "hard.vln";
+    fs::create_symlink(file, symbolic);
+    fs::create_hard_link(file, hard);
+    SaveSafely(symbolic, "through the symbolic link");
+    EXPECT_TRUE(fs::is_symlink(symbolic));
+    SaveSafely(hard, "through the hard link");
+    EXPECT_EQ(fs::hard_link_count(file), 2);
+    EXPECT_EQ(ReadFile(file), "through the hard link");
+}
+
+// Root may give the new file the old one's owner and group, and so still replace it whole.
+TEST_F(SavedFile, RootKeepsTheOwnerAndGroupOfAnothersFile) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can give a file to another user.";
+    WriteFile(file, "old");
+    ASSERT_EQ(chown(file.c_str(), Student, Class), 0);
+    SaveSafely(file, "new");
+    EXPECT_EQ(StatusOf(file).st_uid, Student);
+    EXPECT_EQ(StatusOf(file).st_gid, Class);
+    EXPECT_EQ(ReadFile(file), "new");
+}
+
+// A class folder: the teacher may write into it and into the student's file, but cannot make a file the
+// student's own, so the file is written in place.
+TEST_F(SavedFile, ATeachersSaveLeavesTheStudentsFileTheStudents) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "Only root can act as the teacher and the student of this test.";
+    ASSERT_EQ(chown(folder.Path().c_str(), Student, Class), 0);
+    chmod(folder.Path().c_str(), 0775);
+    WriteFile(file, "the student's");
+    ASSERT_EQ(chown(file.c_str(), Student, Class), 0);
+    chmod(file.c_str(), 0664);
+
+    EXPECT_TRUE(AsTeacher([&] { SaveSafely(file, "the teacher's"); }));
+    EXPECT_EQ(ReadFile(file), "the teacher's");
+    EXPECT_EQ(StatusOf(file).st_uid, Student);
+    EXPECT_EQ(StatusOf(file).st_gid, Class);
+    EXPECT_EQ(StatusOf(file).st_mode & 07777, 0664);
+    EXPECT_EQ(EntriesIn(folder.Path()), 1) << "a draft was left behind";
+
+    // A new file of the teacher's is the teacher's.
+    const fs::path own = folder / "teacher.vln";
+    EXPECT_TRUE(AsTeacher([&] { SaveSafely(own, "mine"); }));
+    EXPECT_EQ(StatusOf(own).st_uid, Teacher);
+}
+
+} // namespace
+} // namespace vorlan::test
