@@ -1,6 +1,7 @@
 #include "widgets/file_chooser.h"
 
 #include "widgets/boxes.h"
+#include "widgets/form_style.h"
 
 #include <QFileDialog>
 #include <QSettings>
@@ -47,6 +48,7 @@ std::optional<QString> FileChooser::Ask(QFileDialog& dialog) {
         dialog.setSidebarUrls(looks_->places);
         dialog.setViewMode(looks_->viewMode);
     }
+    CutToScreen(dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     looks_ = {.history = dialog.history(), .places = dialog.sidebarUrls(), .viewMode = dialog.viewMode()};
     if (!accepted || dialog.selectedFiles().isEmpty())

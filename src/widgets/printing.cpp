@@ -1,6 +1,7 @@
 #include "widgets/printing.h"
 
 #include "platform/error.h"
+#include "widgets/form_style.h"
 
 #include <QFileInfo>
 #include <QFontInfo>
@@ -48,6 +49,7 @@ void PrintDocument(QWidget* parent, QTextDocument& document, const QString& jobT
     printer.setDocName(QString(jobTitle).remove(u'&'));
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName("PrintDialog1");
+    CutToScreen(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
 
