@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSplitter>
 
 #include <algorithm>
 
@@ -71,17 +72,25 @@ TProcTreeFm::TProcTreeFm(const ChartFiles& files, QWidget* mainWindow)
     tree_->setMinimumWidth(TreeWidth);
     connect(tree_, &ProcessTreeWidget::ProcessSelected, this, &TProcTreeFm::ShowDetails);
 
-    // A deep tree needs width for its indents, and the level grid more for a column for each level, so both
-    // share what the window gains; the tree also takes its height.
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(tree_, 1);
-    auto* side = new QVBoxLayout;
-    layout->addLayout(side, 2);
-    side->addWidget(levelGrid_);
-    side->addLayout(MakeExpandRow());
-    side->addWidget(MakeInfoBox());
-    side->addStretch();
+    // A deep tree needs width for its indents, so the tree takes what the window gains: the details need no
+    // more than they have. The user moves the boundary to see more levels of the grid at once.
+    auto* side = new QWidget;
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins({});
+    column->addWidget(levelGrid_);
+    column->addLayout(MakeExpandRow());
+    column->addWidget(MakeInfoBox());
+    column->addStretch();
+    auto* splitter = Named("Splitter1", new QSplitter);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(tree_);
+    splitter->addWidget(side);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    new QHBoxLayout(this);
+    layout()->addWidget(splitter);
     // It opens as it always has, with the tree at its least width, and grows from there.
+    splitter->setSizes({TreeWidth, side->sizeHint().width()});
     resize(sizeHint() - QSize(std::max(0, tree_->sizeHint().width() - TreeWidth), 0));
 }
 
