@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 
@@ -69,7 +70,6 @@ TProcTreeFm::TProcTreeFm(const ChartFiles& files, QWidget* mainWindow)
       files_(files), tree_(new ProcessTreeWidget("TreeView1")), levelGrid_(MakeLevelGrid()) {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
-    tree_->setMinimumWidth(TreeWidth);
     connect(tree_, &ProcessTreeWidget::ProcessSelected, this, &TProcTreeFm::ShowDetails);
 
     // A deep tree needs width for its indents, so the tree takes what the window gains: the details need no
@@ -81,17 +81,29 @@ TProcTreeFm::TProcTreeFm(const ChartFiles& files, QWidget* mainWindow)
     column->addLayout(MakeExpandRow());
     column->addWidget(MakeInfoBox());
     column->addStretch();
+    // On a low screen the details scroll, and the tree keeps its height.
+    auto* sideScroller = new QScrollArea;
+    sideScroller->setFrameShape(QFrame::NoFrame);
+    sideScroller->setWidgetResizable(true);
+    sideScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroller->setWidget(side);
+    sideScroller->setMinimumWidth(side->minimumSizeHint().width() +
+                                  sideScroller->verticalScrollBar()->sizeHint().width());
     auto* splitter = Named("Splitter1", new QSplitter);
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(tree_);
-    splitter->addWidget(side);
+    splitter->addWidget(sideScroller);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
     new QHBoxLayout(this);
     layout()->addWidget(splitter);
     // It opens as it always has, with the tree at its least width, and grows from there.
-    splitter->setSizes({TreeWidth, side->sizeHint().width()});
-    resize(sizeHint() - QSize(std::max(0, tree_->sizeHint().width() - TreeWidth), 0));
+    splitter->setSizes({TreeWidth, sideScroller->sizeHint().width()});
+    // The scroller would ask for less than the details need, being ready to scroll them.
+    QSize first = sizeHint() - QSize(std::max(0, tree_->sizeHint().width() - TreeWidth), 0);
+    const QMargins margins = layout()->contentsMargins();
+    first.setHeight(std::max(first.height(), side->sizeHint().height() + margins.top() + margins.bottom()));
+    resize(first);
 }
 
 QLayout* TProcTreeFm::MakeExpandRow() {
