@@ -57,23 +57,23 @@ void TypedNameDialog::EnableAcceptFor(const QString& typed) {
 void TypedNameDialog::accept() {
     const QLineEdit* field = NameField(*this);
     const QString typed = field ? field->text() : QString();
-    // Nothing typed: a folder or file picked in the list.
-    if (typed.isEmpty()) {
+    const QString path = PathOf(typed);
+    const QFileInfo target(path);
+    if (!typed.isEmpty() && !target.isDir() && !NamesAFile(path)) {
+        ShowError(this,
+                  "\"" + typed + "\" names no file.\nType the name of a file, or pick one in the list.");
+        return;
+    }
+    // Without quotes the toolkit takes the name as it is, or the file picked in the list.
+    if (!typed.contains(u'"')) {
         QFileDialog::accept();
         chosen_ = selectedFiles().value(0);
         return;
     }
 
-    const QString path = PathOf(typed);
-    const QFileInfo target(path);
     if (target.isDir()) {
         setDirectory(path);
         NameField(*this)->clear();
-        return;
-    }
-    if (!NamesAFile(path)) {
-        ShowError(this,
-                  "\"" + typed + "\" names no file.\nType the name of a file, or pick one in the list.");
         return;
     }
     if (acceptMode() == AcceptOpen && !target.exists()) {
@@ -82,7 +82,7 @@ void TypedNameDialog::accept() {
         return;
     }
     chosen_ = path;
-    QDialog::accept(); // NOLINT(bugprone-parent-virtual-call): the toolkit would read the name again
+    QDialog::accept(); // NOLINT(bugprone-parent-virtual-call): the toolkit would take a part of the name
 }
 
 } // namespace vorlan
