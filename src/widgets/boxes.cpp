@@ -1,5 +1,7 @@
 #include "widgets/boxes.h"
 
+#include "widgets/form_style.h"
+
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -188,6 +190,7 @@ std::optional<QString> AskText(QWidget* parent, const QString& caption, const QS
     layout->addWidget(edit);
     layout->addWidget(buttons);
 
+    CutToScreen(box);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return edit->text();

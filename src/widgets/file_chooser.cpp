@@ -4,6 +4,8 @@
 #include "platform/saved_file.h"
 #include "widgets/boxes.h"
 #include "widgets/text_conversion.h"
+#include "widgets/form_style.h"
+#include "widgets/typed_name_dialog.h"
 
 #include <QFileDialog>
 #include <QSettings>
@@ -46,22 +48,23 @@ FileChooser::FileChooser(QWidget* parent, QString startFolder)
     KeepNoToolkitSettings();
 }
 
-std::optional<QString> FileChooser::Ask(QFileDialog& dialog) {
+std::optional<QString> FileChooser::Ask(TypedNameDialog& dialog) {
     if (looks_) {
         dialog.setHistory(looks_->history);
         dialog.setSidebarUrls(looks_->places);
         dialog.setViewMode(looks_->viewMode);
     }
+    CutToScreen(dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     looks_ = {.history = dialog.history(), .places = dialog.sidebarUrls(), .viewMode = dialog.viewMode()};
-    if (!accepted || dialog.selectedFiles().isEmpty())
+    if (!accepted || dialog.ChosenPath().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return dialog.ChosenPath();
 }
 
 std::optional<QString> FileChooser::AskFileToOpen(const char* dialogName,
                                                   const std::vector<FileType>& types) {
-    QFileDialog dialog(parent_, "Open", folder_);
+    TypedNameDialog dialog(parent_, "Open", folder_);
     Prepare(dialog, dialogName, types);
     dialog.setFileMode(QFileDialog::ExistingFile);
 
@@ -73,7 +76,7 @@ std::optional<QString> FileChooser::AskFileToOpen(const char* dialogName,
 
 std::optional<QString> FileChooser::AskFileToSave(const char* dialogName, const std::vector<FileType>& types,
                                                   const NameRule& rule, const QString& proposedPath) {
-    QFileDialog dialog(parent_, "Save As", proposedPath.isEmpty() ? folder_ : proposedPath);
+    TypedNameDialog dialog(parent_, "Save As", proposedPath.isEmpty() ? folder_ : proposedPath);
     Prepare(dialog, dialogName, types);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // it would ask about the name as it was entered

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace vorlan {
 
+class TypedNameDialog;
+
 struct FileType {
     QString description;
     QString extension; // with its point
@@ -46,7 +48,7 @@ private:
         QFileDialog::ViewMode viewMode = QFileDialog::Detail;
     };
 
-    std::optional<QString> Ask(QFileDialog& dialog);
+    std::optional<QString> Ask(TypedNameDialog& dialog);
 
     QWidget* parent_;
     QString folder_;

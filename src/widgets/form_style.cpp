@@ -2,7 +2,11 @@
 
 #include "widgets/colours.h"
 
+#include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -25,6 +29,20 @@ constexpr QMargins LikelyFrame(4, 30, 4, 8);
 /// The least move that brings [start, start + length) into [low, high), or else puts it at low.
 int Within(int start, int length, int low, int high) {
     return std::max(low, std::min(start, high - length));
+}
+
+/// Moves the window's layout, with all that it holds, into a scroll area that fills the window.
+void ScrollContents(QWidget& window) {
+    auto* contents = new QWidget;
+    contents->setLayout(window.layout()); // takes the layout and its widgets from the window
+    auto* area = new QScrollArea;
+    area->setObjectName("ScreenScroll");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(contents);
+    MakeFlushLayout<QVBoxLayout>(&window)->addWidget(area);
+    // What the old layout asked of the window now holds for the contents alone.
+    window.setMinimumSize(0, 0);
 }
 
 } // namespace
@@ -64,9 +82,26 @@ QMargins FrameOf(const QWidget& window) {
             logical(LikelyFrame.bottom())};
 }
 
+QSize RoomOnScreen(const QWidget& window) {
+    return window.screen()->availableGeometry().size().shrunkBy(FrameOf(window));
+}
+
 void CutToScreen(QWidget& window) {
-    const QSize room = window.screen()->availableGeometry().size().shrunkBy(FrameOf(window));
-    window.resize(window.size().boundedTo(room));
+    const QSize room = RoomOnScreen(window);
+    // A main window lays out its bars and its central widget itself.
+    const QLayout* layout = window.inherits("QMainWindow") ? nullptr : window.layout();
+    const QSize least = layout ? layout->totalMinimumSize().expandedTo(window.minimumSize()) : QSize();
+    QSize size = window.size();
+    if (layout && (least.width() > room.width() || least.height() > room.height())) {
+        ScrollContents(window);
+        // Room for the scroll bar across, so that no second one is needed along.
+        const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        if (least.width() > room.width())
+            size.rheight() += bar;
+        if (least.height() > room.height())
+            size.rwidth() += bar;
+    }
+    window.resize(size.boundedTo(room));
 }
 
 void MoveOntoScreen(QWidget& window) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QSize>
 
 class QColor;
 class QWidget;
@@ -31,7 +32,11 @@ void CentreOnScreenOf(const QWidget& reference, QWidget& window);
 /// What the desktop's frame adds around the window. Until the window has been framed, the frame of the window
 /// above it stands in, or failing that a frame larger than most desktops give.
 QMargins FrameOf(const QWidget& window);
-/// Cuts the window's size to the available room of its screen, less the frame.
+/// The available room of the window's screen, less the frame.
+QSize RoomOnScreen(const QWidget& window);
+/// Cuts the window's size to the available room of its screen, less the frame. Where the screen cannot hold
+/// even the least size of the window's layout, the layout goes first into a scroll area, so that every part
+/// of the window stays within reach.
 void CutToScreen(QWidget& window);
 /// Moves the window as little as it takes to bring it, frame and all, into the available room of its screen.
 /// One larger than the room keeps its title bar on the screen.

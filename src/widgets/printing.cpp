@@ -4,6 +4,7 @@
 #include "platform/saved_file.h"
 #include "widgets/guard.h"
 #include "widgets/text_conversion.h"
+#include "widgets/form_style.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -85,6 +86,7 @@ void PrintDocument(QWidget* parent, QTextDocument& document, const QString& jobT
     printer.setDocName(QString(jobTitle).remove(u'&'));
     PrintDialog dialog(&printer, parent);
     dialog.setObjectName("PrintDialog1");
+    CutToScreen(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
 

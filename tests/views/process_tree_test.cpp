@@ -129,22 +129,21 @@ TEST_F(ProcessTreeView, AMissingFileLeavesTheTreeAsItWas) {
     EXPECT_EQ(VisibleItems().size(), 4);
 }
 
-TEST_F(ProcessTreeView, AnEnlargedWindowGivesTheTreeAndItsLevelsTheRoom) {
-    std::vector<ProcessEvent> forks{Created(0, -1, "MAIN")}; // each process above level 8 forks two
-    for (int process = 1; process < 511; ++process)
-        forks.push_back(Created(process, (process - 1) / 2, "GROW"));
-    Build(forks, 511);
-    ASSERT_THAT(levels.Header(), SizeIs(9));
+TEST_F(ProcessTreeView, AnEnlargedWindowGivesTheRoomToTheTree) {
+    constexpr int Depth = 40;
+    constexpr int Gain = 800;
+    std::vector<ProcessEvent> chain;
+    for (int process = 0; process < Depth; ++process)
+        chain.push_back(Created(process, process - 1));
+    Build(chain, Depth);
     const QSize treeSize = tree.size();
-    const int gridWidth = levels.width();
+    const int fieldWidth = Child<QLineEdit>(view, "Edit1").width();
 
-    view.resize(1400, 900);
-    EXPECT_EQ(view.size(), QSize(1400, 900));
-    EXPECT_GT(tree.width(), treeSize.width());
+    view.resize(view.width() + Gain, 900);
+    EXPECT_GE(tree.width(), treeSize.width() + Gain);
     EXPECT_GT(tree.height(), treeSize.height());
-    EXPECT_GT(levels.width(), gridWidth);
-    EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0); // the deepest labels are whole
-    EXPECT_EQ(levels.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(Child<QLineEdit>(view, "Edit1").width(), fieldWidth);
+    EXPECT_EQ(tree.horizontalScrollBar()->maximum(), 0); // the deepest label is whole
 }
 
 TEST_F(ProcessTreeView, TheEndOfTheLongestChainCanBeBroughtIntoView) {

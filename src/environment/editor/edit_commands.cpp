@@ -2,6 +2,7 @@
 
 #include "environment/editor/source_editor.h"
 #include "environment/main_menu.h"
+#include "widgets/form_style.h"
 
 #include <QFontDialog>
 
@@ -24,6 +25,7 @@ QFont ShownFont(const QWidget& widget) {
 void ChooseFont(SourceEditor& editor) {
     QFontDialog dialog(ShownFont(editor), editor.window());
     dialog.setObjectName("FontDialog1");
+    CutToScreen(dialog);
     if (dialog.exec() == QDialog::Accepted)
         editor.setFont(dialog.selectedFont());
     editor.setFocus();

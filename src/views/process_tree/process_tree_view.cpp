@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 
 #include <algorithm>
 
@@ -68,21 +70,40 @@ TProcTreeFm::TProcTreeFm(const ChartFiles& files, QWidget* mainWindow)
       files_(files), tree_(new ProcessTreeWidget("TreeView1")), levelGrid_(MakeLevelGrid()) {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
-    tree_->setMinimumWidth(TreeWidth);
     connect(tree_, &ProcessTreeWidget::ProcessSelected, this, &TProcTreeFm::ShowDetails);
 
-    // A deep tree needs width for its indents, and the level grid more for a column for each level, so both
-    // share what the window gains; the tree also takes its height.
-    auto* layout = new QHBoxLayout(this);
-    layout->addWidget(tree_, 1);
-    auto* side = new QVBoxLayout;
-    layout->addLayout(side, 2);
-    side->addWidget(levelGrid_);
-    side->addLayout(MakeExpandRow());
-    side->addWidget(MakeInfoBox());
-    side->addStretch();
+    // A deep tree needs width for its indents, so the tree takes what the window gains: the details need no
+    // more than they have. The user moves the boundary to see more levels of the grid at once.
+    auto* side = new QWidget;
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins({});
+    column->addWidget(levelGrid_);
+    column->addLayout(MakeExpandRow());
+    column->addWidget(MakeInfoBox());
+    column->addStretch();
+    // On a low screen the details scroll, and the tree keeps its height.
+    auto* sideScroller = new QScrollArea;
+    sideScroller->setFrameShape(QFrame::NoFrame);
+    sideScroller->setWidgetResizable(true);
+    sideScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sideScroller->setWidget(side);
+    sideScroller->setMinimumWidth(side->minimumSizeHint().width() +
+                                  sideScroller->verticalScrollBar()->sizeHint().width());
+    auto* splitter = Named("Splitter1", new QSplitter);
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(tree_);
+    splitter->addWidget(sideScroller);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    new QHBoxLayout(this);
+    layout()->addWidget(splitter);
     // It opens as it always has, with the tree at its least width, and grows from there.
-    resize(sizeHint() - QSize(std::max(0, tree_->sizeHint().width() - TreeWidth), 0));
+    splitter->setSizes({TreeWidth, sideScroller->sizeHint().width()});
+    // The scroller would ask for less than the details need, being ready to scroll them.
+    QSize first = sizeHint() - QSize(std::max(0, tree_->sizeHint().width() - TreeWidth), 0);
+    const QMargins margins = layout()->contentsMargins();
+    first.setHeight(std::max(first.height(), side->sizeHint().height() + margins.top() + margins.bottom()));
+    resize(first);
 }
 
 QLayout* TProcTreeFm::MakeExpandRow() {

@@ -4,6 +4,7 @@
 #include "widgets/boxes.h"
 #include "widgets/folder_tree.h"
 #include "widgets/form_parts.h"
+#include "widgets/form_style.h"
 #include "widgets/guard.h"
 #include "widgets/text_conversion.h"
 
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <utility>
 #include <vector>
@@ -80,13 +83,26 @@ QLayout* TChartSvLdFm::FolderColumn() {
 
 QLayout* TChartSvLdFm::ChartColumn() {
     chartGroup_ = Named("GroupBox1", new QGroupBox("Files to save: "));
-    auto* list = new QVBoxLayout(chartGroup_);
+    // On a small screen the list scrolls, and the buttons below it stay in sight.
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* boxes = new QWidget;
+    boxes->setAutoFillBackground(false);
+    scroller->viewport()->setAutoFillBackground(false);
+    scroller->setWidget(boxes);
+    MakeFlushLayout<QVBoxLayout>(chartGroup_)->addWidget(scroller);
+    auto* list = new QVBoxLayout(boxes);
     for (const ChartKind kind : ScreenOrder) {
         const auto index = static_cast<size_t>(kind);
         boxes_[index] = Named("CheckBox" + QString::number(index + 1),
                               new QCheckBox(ToQString(ChartTable()[index].caption)));
         list->addWidget(boxes_[index]);
     }
+    // Wide enough for every caption beside the scroll bar.
+    scroller->setMinimumWidth(boxes->minimumSizeHint().width() +
+                              scroller->verticalScrollBar()->sizeHint().width());
 
     auto* column = new QGridLayout;
     column->addWidget(chartGroup_, 0, 0, 1, 2);

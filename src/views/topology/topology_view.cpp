@@ -131,7 +131,7 @@ void TTopologyFm::FitToDrawing() {
     if (layout_.size.isEmpty() || isMaximized())
         return;
     const QSize above(0, ToolBarHeight + DescriptionMemo->height());
-    const QSize room = screen()->availableGeometry().size().shrunkBy(FrameOf(*this));
+    const QSize room = RoomOnScreen(*this);
     resize(ScrollBox->SizeToFit(room - above) + above);
     // A window that has grown where it stands may reach beyond the screen. One not yet shown is placed when
     // it first shows.

@@ -28,7 +28,8 @@ TWorkFm::TWorkFm(const ChartFiles& files, QWidget* mainWindow)
     auto* row = MakeFlushLayout<QHBoxLayout>(this);
     row->addWidget(tabs_, 1);
     row->addWidget(MakePanel());
-    resize(InitialSize);
+    // Wide enough for all five tabs where the screen has room; a narrower screen scrolls them.
+    resize(InitialSize.expandedTo({sizeHint().width(), 0}));
 
     ConnectGuarded(NextBtn, &QPushButton::clicked, this, [this] { NextBtnClick(); });
     connect(ResetBtn, &QPushButton::clicked, this, &TWorkFm::ClearWorkCharts);

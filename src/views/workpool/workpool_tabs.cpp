@@ -86,7 +86,8 @@ void WorkpoolTabs::Clear() {
 
 void WorkpoolTabs::AddTabs() {
     tabBar_->setObjectName("TabControl1");
-    tabBar_->setUsesScrollButtons(false);
+    // A window narrower than the five tabs scrolls them.
+    tabBar_->setUsesScrollButtons(true);
     tabBar_->setExpanding(false);
 
     AddTab("Process Workgroups", "Chart1",

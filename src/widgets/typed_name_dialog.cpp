@@ -1,0 +1,88 @@
+#include "widgets/typed_name_dialog.h"
+
+#include "widgets/boxes.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vorlan {
+namespace {
+
+/// The dialog's own field for the name. Without it (a dialog of the desktop) the names come as they were
+/// typed.
+QLineEdit* NameField(const QFileDialog& dialog) {
+    return dialog.findChild<QLineEdit*>("fileNameEdit");
+}
+
+QPushButton* AcceptButton(const QFileDialog& dialog) {
+    const auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
+    if (!buttons)
+        return nullptr;
+    return buttons->button(dialog.acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
+                                                                          : QDialogButtonBox::Save);
+}
+
+/// The last part of the path, which is to name the file.
+bool NamesAFile(const QString& path) {
+    const QString name = path.section(u'/', -1);
+    return !name.isEmpty() && name != "." && name != "..";
+}
+
+} // namespace
+
+TypedNameDialog::TypedNameDialog(QWidget* parent, const QString& caption, const QString& folder)
+    : QFileDialog(parent, caption, folder) {
+    // Connected after the dialog's own handler, so this has the last word.
+    if (const QLineEdit* field = NameField(*this))
+        connect(field, &QLineEdit::textChanged, this, &TypedNameDialog::EnableAcceptFor);
+}
+
+// A name is taken as typed but for a leading "~", the home folder, as everywhere else on the system.
+QString TypedNameDialog::PathOf(const QString& typed) const {
+    if (typed == "~" || typed.startsWith("~/"))
+        return QDir::homePath() + typed.mid(1);
+    return directory().absoluteFilePath(typed);
+}
+
+void TypedNameDialog::EnableAcceptFor(const QString& typed) {
+    QPushButton* button = AcceptButton(*this);
+    if (!button || !typed.contains(u'"'))
+        return;
+    const QFileInfo target(PathOf(typed));
+    button->setEnabled(acceptMode() == AcceptSave || target.exists());
+}
+
+void TypedNameDialog::accept() {
+    const QLineEdit* field = NameField(*this);
+    const QString typed = field ? field->text() : QString();
+    const QString path = PathOf(typed);
+    const QFileInfo target(path);
+    if (!typed.isEmpty() && !target.isDir() && !NamesAFile(path)) {
+        ShowError(this,
+                  "\"" + typed + "\" names no file.\nType the name of a file, or pick one in the list.");
+        return;
+    }
+    // Without quotes the toolkit takes the name as it is, or the file picked in the list.
+    if (!typed.contains(u'"')) {
+        QFileDialog::accept();
+        chosen_ = selectedFiles().value(0);
+        return;
+    }
+
+    if (target.isDir()) {
+        setDirectory(path);
+        NameField(*this)->clear();
+        return;
+    }
+    if (acceptMode() == AcceptOpen && !target.exists()) {
+        ShowError(this,
+                  path + " was not found.\nType the name of a file that is there, or pick one in the list.");
+        return;
+    }
+    chosen_ = path;
+    QDialog::accept(); // NOLINT(bugprone-parent-virtual-call): the toolkit would take a part of the name
+}
+
+} // namespace vorlan
