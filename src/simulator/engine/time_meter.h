@@ -3,6 +3,7 @@
 
 #include "simulator/machine/machine.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vorlan {
@@ -65,6 +66,8 @@ public:
 
     void Save() const {
         process_.time = time_;
+        // A turn's charges only add, but a single one may be negative.
+        processor_.latest = std::max(processor_.latest, time_);
         process_.runtime = runtime_;
         processor_.virtime = virtime_;
         processor_.brktime = brktime_;
@@ -128,6 +131,7 @@ public:
 
     void SaveTime() {
         process_.time = time_;
+        processor_.latest = std::max(processor_.latest, time_); // the time only grows here
         unsaved_ += time_ - start_;
         start_ = time_;
     }
