@@ -23,6 +23,12 @@ inline double* RunTotal(Machine& machine, const ProcessRecord& process) {
     }
 }
 
+/// The processor's latest time is kept when a turn saves its sums, not at each charge: within a turn the time
+/// only grows, and nobody else takes the processor before the turn has ended.
+inline void NoteLatest(ProcessorRecord& processor, double time) {
+    processor.latest = std::max(processor.latest, time);
+}
+
 /// Holds copies of the sums, which stay in registers for a whole turn, until Save puts them back.
 /// Every charge is added by itself: with varied speeds, a product would round differently.
 class TimeMeter {
@@ -59,15 +65,20 @@ public:
     }
 
     /// Before a call or a return, which charge the process themselves.
-    void SaveTime() const { Save(); }
-    /// When the loop ends after one; SaveTime has put everything back.
-    void SaveRest() const {}
+    void SaveTime() const { SaveSums(); }
+    /// When the loop ends after one; SaveTime has put the sums back.
+    void SaveRest() const { NoteLatest(processor_, process_.time); }
     static double Unsaved() { return 0; }
 
     void Save() const {
-        process_.time = time_;
+        SaveSums();
         // A turn's charges only add, but a single one may be negative.
-        processor_.latest = std::max(processor_.latest, time_);
+        NoteLatest(processor_, time_);
+    }
+
+private:
+    void SaveSums() const {
+        process_.time = time_;
         process_.runtime = runtime_;
         processor_.virtime = virtime_;
         processor_.brktime = brktime_;
@@ -76,7 +87,6 @@ public:
             *runTotal_ = total_;
     }
 
-private:
     ProcessRecord& process_;
     ProcessorRecord& processor_;
     double* const runTotal_;
@@ -131,13 +141,13 @@ public:
 
     void SaveTime() {
         process_.time = time_;
-        processor_.latest = std::max(processor_.latest, time_); // the time only grows here
         unsaved_ += time_ - start_;
         start_ = time_;
     }
 
     void SaveRest() {
         AddToSumsButTime(process_, processor_, runTotal_, unsaved_);
+        NoteLatest(processor_, process_.time);
         unsaved_ = 0;
     }
 
@@ -145,7 +155,9 @@ public:
 
     void Save() {
         SaveTime();
-        SaveRest();
+        AddToSumsButTime(process_, processor_, runTotal_, unsaved_);
+        unsaved_ = 0;
+        NoteLatest(processor_, time_);
     }
 
 private:
