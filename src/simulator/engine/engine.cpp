@@ -47,7 +47,9 @@ private:
     bool IsRunning() const { return machine_.ProgramStatus == Status::stRunning; }
 
     void RunPasses() {
-        bool turnGiven = std::exchange(machine_.FetchUndone, false);
+        // The instruction at which the run stopped has had its turn already.
+        bool turnGiven =
+            std::exchange(machine_.FetchUndone, false) && ex_.Process().state == ProcessState::procRunning;
         while (true) {
             if (!std::exchange(turnGiven, false) && TurnIsOver())
                 scheduler_.ScheduleNext();
