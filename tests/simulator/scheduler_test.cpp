@@ -43,7 +43,7 @@ TEST_F(Scheduling, ARivalPreemptsAtTheSwitchLimitAndPaysForTheSwitch) {
     EXPECT_EQ(machine.CurrentProcess, &rival);
     EXPECT_EQ(main.state, procReady);
     EXPECT_EQ(machine.Clock, 50);
-    EXPECT_EQ(rival.time, 40 + 5); // it last waited at 40
+    EXPECT_EQ(rival.time, 50 + 5); // it last waited at 40, but starts where the main process stopped
     EXPECT_EQ(machine.ProcessorTable[0].virtime, 55);
     EXPECT_EQ(machine.SeqTime, 50);
 }

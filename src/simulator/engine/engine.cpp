@@ -10,6 +10,7 @@
 #include "simulator/engine/stop_tests.h"
 
 #include <bitset>
+#include <utility>
 
 namespace vorlan {
 namespace {
@@ -46,8 +47,11 @@ private:
     bool IsRunning() const { return machine_.ProgramStatus == Status::stRunning; }
 
     void RunPasses() {
+        // The instruction at which the run stopped has had its turn already.
+        bool turnGiven =
+            std::exchange(machine_.FetchUndone, false) && ex_.Process().state == ProcessState::procRunning;
         while (true) {
-            if (TurnIsOver())
+            if (!std::exchange(turnGiven, false) && TurnIsOver())
                 scheduler_.ScheduleNext();
             if (IsRunning())
                 Advance();
@@ -92,6 +96,7 @@ private:
             return false;
         --ex_.Process().pc;
         ex_.RefundFetch();
+        machine_.FetchUndone = true;
         ReportBreak(ex_.session, ex_.output);
         return true;
     }

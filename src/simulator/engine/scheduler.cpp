@@ -131,8 +131,11 @@ bool Scheduler::VisitSpinning(ProcessRecord& process) {
     return true;
 }
 
+// Whoever ran there last may be ahead of the process, after a DURATION, a creation or its end; the process
+// starts where that one stopped, and a process that waited for the processor takes up the lead it had.
 void Scheduler::Dispatch(ProcessRecord& process) {
     ProcessorRecord& processor = machine_.ProcessorTable[process.processor];
+    process.time = std::max(process.time, processor.latest);
     processor.starttime = processor.virtime;
     processor.runproc = &process;
     machine_.SetState(process, procRunning);

@@ -3,6 +3,7 @@
 
 #include "simulator/machine/machine.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace vorlan {
@@ -20,6 +21,12 @@ inline double* RunTotal(Machine& machine, const ProcessRecord& process) {
     case OverheadClass::process: return &machine.ProcOverhead;
     default: return nullptr;
     }
+}
+
+/// The processor's latest time is kept when a turn saves its sums, not at each charge: within a turn the time
+/// only grows, and nobody else takes the processor before the turn has ended.
+inline void NoteLatest(ProcessorRecord& processor, double time) {
+    processor.latest = std::max(processor.latest, time);
 }
 
 /// Holds copies of the sums, which stay in registers for a whole turn, until Save puts them back.
@@ -58,12 +65,19 @@ public:
     }
 
     /// Before a call or a return, which charge the process themselves.
-    void SaveTime() const { Save(); }
-    /// When the loop ends after one; SaveTime has put everything back.
-    void SaveRest() const {}
+    void SaveTime() const { SaveSums(); }
+    /// When the loop ends after one; SaveTime has put the sums back.
+    void SaveRest() const { NoteLatest(processor_, process_.time); }
     static double Unsaved() { return 0; }
 
     void Save() const {
+        SaveSums();
+        // A turn's charges only add, but a single one may be negative.
+        NoteLatest(processor_, time_);
+    }
+
+private:
+    void SaveSums() const {
         process_.time = time_;
         process_.runtime = runtime_;
         processor_.virtime = virtime_;
@@ -73,7 +87,6 @@ public:
             *runTotal_ = total_;
     }
 
-private:
     ProcessRecord& process_;
     ProcessorRecord& processor_;
     double* const runTotal_;
@@ -134,6 +147,7 @@ public:
 
     void SaveRest() {
         AddToSumsButTime(process_, processor_, runTotal_, unsaved_);
+        NoteLatest(processor_, process_.time);
         unsaved_ = 0;
     }
 
@@ -141,7 +155,9 @@ public:
 
     void Save() {
         SaveTime();
-        SaveRest();
+        AddToSumsButTime(process_, processor_, runTotal_, unsaved_);
+        unsaved_ = 0;
+        NoteLatest(processor_, time_);
     }
 
 private:

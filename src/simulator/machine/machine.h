@@ -95,6 +95,9 @@ struct Machine {
     Status ProgramStatus = Status::stRunning;
     /// Set during a WRITE statement: the process keeps the machine, so that lines do not interleave.
     bool Uninterruptible = false;
+    /// A stop has undone the fetch of CurrentProcess's next instruction, which has had its turn already: when
+    /// the run goes on, it runs first, wherever the process's time has got to.
+    bool FetchUndone = false;
     int64_t OutputColumn = 0;
     int32_t OutputLineCount = 0;
 

@@ -89,6 +89,9 @@ struct ProcessorRecord {
     double pritme = 0;
     double speed = 1;     // what one time unit costs here
     double starttime = 0; // virtime when runproc was dispatched
+    /// The latest time that a charge has given any of its processes. One that it is given to next starts
+    /// no earlier: a processor runs one process at a time.
+    double latest = 0;
     ProcessRecord* runproc = nullptr;
     int32_t numproc = 0; // live processes
     ProcessorStatus status = ProcessorStatus::cpuNeverUsed;
