@@ -13,6 +13,7 @@
 #include "environment/output_form.h"
 #include "environment/view_windows.h"
 #include "environment/window_host.h"
+#include "platform/temp_folder.h"
 #include "simulator/dispatcher.h"
 #include "widgets/file_chooser.h"
 
@@ -22,7 +23,8 @@ class Application : public QObject {
     Q_OBJECT
 
 public:
-    /// The folder holds the help file and gets the temporary folder. The windows start hidden.
+    /// The folder holds the help file and gets the temporary folder, unless another copy of the program uses
+    /// that one; a box then says where this copy keeps its temporary files. The windows start hidden.
     explicit Application(const std::filesystem::path& startDir);
 
     TVorlan& MainWindow() { return window_; }
@@ -36,6 +38,7 @@ private:
     void mcExitClick();
 
     // Each is built from those above it.
+    TempFolder tempFolder_;
     Session session_;
     TVorlan window_;
     TResult form_;

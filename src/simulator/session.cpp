@@ -20,6 +20,7 @@ void Session::StartRun(bool profileChecked, ChannelWatch& watch) {
     watch.ResetWatches(tables.Topology, tables.TopologyParam);
 
     // The session gets its machine last, so a file error here leaves no half-started run.
+    files.CreateTempDir();
     auto fresh = std::make_unique<Machine>(tables, parameters);
     recorder.CreateRunFiles();
     if (profileChecked || debugger.ProfileOn)
