@@ -18,15 +18,15 @@ QString PrivateFolderNotice(const TempFolder& folder) {
     switch (folder.WhyPrivate()) {
     case TempFolder::Reason::None: return {};
     case TempFolder::Reason::Busy:
-        why = QString("Another copy of Vorlan is using the temporary folder %1.").arg(wanted);
+        why = QString("Another copy of Vorlan is using the temporary folder\n%1").arg(wanted);
         break;
     case TempFolder::Reason::Foreign:
-        why = QString("The temporary folder %1 belongs to another user, %2.")
+        why = QString("The temporary folder\n%1\nbelongs to another user, %2.")
                   .arg(wanted, QString::fromStdString(folder.Owner()));
         break;
     }
     return why +
-           QString("\nThis copy keeps its temporary files in %1 instead, and removes them when it ends.")
+           QString("\nThis copy keeps its temporary files in\n%1\ninstead, and removes them when it ends.")
                .arg(PathText(folder.Path() / ""));
 }
 
@@ -48,7 +48,7 @@ Application::Application(const std::filesystem::path& startDir)
     connect(&window_, &TVorlan::CloseRequested, window_.Menu().mcExit, &QAction::trigger);
 
     if (const QString notice = PrivateFolderNotice(tempFolder_); !notice.isEmpty())
-        ShowMessage(&window_, notice);
+        ShowWarning(&window_, notice);
     // Without the folder one can still edit and save.
     Guarded(&window_, [this] { session_.files.CreateTempDir(); });
     QGuiApplication::clipboard()->clear();
