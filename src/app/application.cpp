@@ -32,7 +32,7 @@ QString PrivateFolderNotice(const TempFolder& folder) {
 
 } // namespace
 
-Application::Application(const std::filesystem::path& startDir)
+Application::Application(const std::filesystem::path& startDir, const std::filesystem::path& programDir)
     : tempFolder_(startDir / "temp"), session_(tempFolder_.Path() / ""), window_(session_), form_(&window_),
       views_(session_, &window_), host_(window_, form_, views_), dispatcher_(session_, host_.AsHost()),
       chooser_(&window_, PathText(startDir)), sourceCommands_(session_, window_, form_, chooser_),
@@ -43,7 +43,7 @@ Application::Application(const std::filesystem::path& startDir)
       debugCommands_(session_, dispatcher_, window_.Menu(), arguments_, &window_),
       parameterCommands_(session_, dispatcher_, window_.Menu(), arguments_, &window_),
       chartCommands_(session_, dispatcher_, window_.Menu(), arguments_, views_, startDir, &window_) {
-    ConnectHelpCommands(window_, startDir);
+    ConnectHelpCommands(window_, startDir, programDir);
     window_.Menu().On(window_.Menu().mcExit, [this] { mcExitClick(); });
     connect(&window_, &TVorlan::CloseRequested, window_.Menu().mcExit, &QAction::trigger);
 

@@ -23,9 +23,10 @@ class Application : public QObject {
     Q_OBJECT
 
 public:
-    /// The folder holds the help file and gets the temporary folder, unless another copy of the program uses
-    /// that one; a box then says where this copy keeps its temporary files. The windows start hidden.
-    explicit Application(const std::filesystem::path& startDir);
+    /// The start folder gets the temporary folder, unless another copy of the program uses that one; a box
+    /// then says where this copy keeps its temporary files. The help file is looked for in the start folder
+    /// and then in the program's, unless that is empty. The windows start hidden.
+    explicit Application(const std::filesystem::path& startDir, const std::filesystem::path& programDir = {});
 
     TVorlan& MainWindow() { return window_; }
     const Session& CurrentSession() const { return session_; }
