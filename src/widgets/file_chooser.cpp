@@ -1,11 +1,13 @@
 #include "widgets/file_chooser.h"
 
 #include "widgets/boxes.h"
+#include "widgets/text_conversion.h"
 
 #include <QFileDialog>
 #include <QSettings>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vorlan {
 namespace {
@@ -30,7 +32,8 @@ size_t SelectedType(const QFileDialog& dialog) {
 }
 
 bool MayWrite(QWidget* parent, const QString& path) {
-    return !QFileInfo::exists(path) ||
+    std::error_code unknown;
+    return !std::filesystem::exists(std::filesystem::symlink_status(ToPath(path), unknown)) ||
            AskYesNo(parent, path + " already exists.\nDo you want to replace it?");
 }
 
@@ -51,12 +54,12 @@ std::optional<QString> FileChooser::Ask(QFileDialog& dialog) {
     looks_ = {.history = dialog.history(), .places = dialog.sidebarUrls(), .viewMode = dialog.viewMode()};
     if (!accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return FromToolkitPath(dialog.selectedFiles().constFirst());
 }
 
 std::optional<QString> FileChooser::AskFileToOpen(const char* dialogName,
                                                   const std::vector<FileType>& types) {
-    QFileDialog dialog(parent_, "Open", folder_);
+    QFileDialog dialog(parent_, "Open", ToolkitPath(folder_));
     Prepare(dialog, dialogName, types);
     dialog.setFileMode(QFileDialog::ExistingFile);
 
@@ -68,7 +71,7 @@ std::optional<QString> FileChooser::AskFileToOpen(const char* dialogName,
 
 std::optional<QString> FileChooser::AskFileToSave(const char* dialogName, const std::vector<FileType>& types,
                                                   const NameRule& rule, const QString& proposedPath) {
-    QFileDialog dialog(parent_, "Save As", proposedPath.isEmpty() ? folder_ : proposedPath);
+    QFileDialog dialog(parent_, "Save As", ToolkitPath(proposedPath.isEmpty() ? folder_ : proposedPath));
     Prepare(dialog, dialogName, types);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // it would ask about the name as it was entered

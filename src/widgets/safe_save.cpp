@@ -1,6 +1,7 @@
 #include "widgets/safe_save.h"
 
 #include "platform/error.h"
+#include "widgets/text_conversion.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -49,7 +50,9 @@ bool WriteInPlace(const QString& path, std::string_view bytes) {
 
 } // namespace
 
-void SaveSafely(const QString& path, std::string_view bytes) {
+void SaveSafely(const QString& text, std::string_view bytes) {
+    // The toolkit's file code takes a path as a text, which it must be able to hold.
+    const QString path = ToolkitPath(text);
     QSaveFile file(path);
     // Unbuffered, as commit() overlooks a failure in writing out the buffer.
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
