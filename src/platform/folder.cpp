@@ -13,13 +13,28 @@ void EnsureFolder(const fs::path& folder) {
         RaiseCannotCreate(folder);
 }
 
+namespace {
+
+/// The path may end in a separator, which would make it name a link's target.
+fs::path WithoutSeparator(const fs::path& folder) {
+    return folder.has_filename() ? folder : folder.parent_path();
+}
+
+} // namespace
+
 void EnsureOwnFolder(const fs::path& folder) {
-    // The path may end in a separator, which would make it name the link's target.
-    const fs::path name = folder.has_filename() ? folder : folder.parent_path();
+    const fs::path name = WithoutSeparator(folder);
     std::error_code failure;
     if (fs::is_symlink(fs::symlink_status(name, failure)) && !fs::remove(name, failure))
         RaiseCannotCreate(folder);
     EnsureFolder(folder);
+}
+
+void RemoveLinkInPlaceOf(const fs::path& folder) {
+    const fs::path name = WithoutSeparator(folder);
+    std::error_code ignored;
+    if (fs::is_symlink(fs::symlink_status(name, ignored)))
+        fs::remove(name, ignored);
 }
 
 void RaiseCannotCreate(const fs::path& folder) {

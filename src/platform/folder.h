@@ -12,6 +12,9 @@ void EnsureFolder(const std::filesystem::path& folder);
 /// folder made in its place, so that no file meant for it lands in the folder the link leads to.
 void EnsureOwnFolder(const std::filesystem::path& folder);
 
+/// Removes a link of the folder's name, never what it leads to, and passes over a failure.
+void RemoveLinkInPlaceOf(const std::filesystem::path& folder);
+
 /// Raises the Error of a failed EnsureFolder: "Cannot create " and the folder.
 [[noreturn]] void RaiseCannotCreate(const std::filesystem::path& folder);
 

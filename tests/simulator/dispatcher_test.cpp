@@ -351,8 +351,8 @@ TEST(WorkFiles, AreNeverWrittenThroughALink) {
 
 TEST(WorkFiles, GoIntoAFolderOfTheirOwnInPlaceOfALinkAndNeverThroughIt) {
     namespace fs = std::filesystem;
-    // The link leads to a folder of saved charts, among other files; it is planted before the compile, or
-    // after it and before the run.
+    // The link leads to a folder of saved charts, among other files. Planted before the compile, it gives way
+    // to a folder of the program's own; planted after it, to no folder, as if the folder had been removed.
     for (const bool plantedAfterCompile : {false, true}) {
         const ScratchFolder folder;
         const ScratchFolder elsewhere;
@@ -369,10 +369,15 @@ TEST(WorkFiles, GoIntoAFolderOfTheirOwnInPlaceOfALinkAndNeverThroughIt) {
         fs::create_directory_symlink(elsewhere.Path(), temp);
         if (!plantedAfterCompile)
             compile();
-        driver.Perform({"profile=10", "run"});
+        const Lines transcript = driver.Perform({"profile=10", "run"});
 
-        EXPECT_TRUE(fs::is_directory(fs::symlink_status(temp))) << plantedAfterCompile;
-        EXPECT_THAT(ReadFile(temp / FileName(ChartFile::GenDataFile)), testing::Not(testing::IsEmpty()));
+        if (plantedAfterCompile) {
+            EXPECT_THAT(transcript, testing::Contains(testing::HasSubstr("File not found")));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+        } else {
+            EXPECT_TRUE(fs::is_directory(fs::symlink_status(temp)));
+            EXPECT_THAT(ReadFile(temp / FileName(ChartFile::GenDataFile)), testing::Not(testing::IsEmpty()));
+        }
         driver.session.files.DeleteTemporaryFiles();
         EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << plantedAfterCompile;
         for (const std::string_view name : names)
