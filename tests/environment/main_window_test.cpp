@@ -251,9 +251,9 @@ TEST_F(MainWindow, HelpIsLookedForInTheStartFolderAndThenBesideTheProgram) {
     };
     pressF1();
     EXPECT_THAT(boxes.Take(),
-                ElementsAre(Box{BoxLook::Error, "The help file VorlanHelp.chm was found neither in " +
-                                                    (start / "").string() + " nor in " +
-                                                    (programDir / "").string() + "."}));
+                ElementsAre(Box{BoxLook::Error, "The help file VorlanHelp.chm was not found in\n" +
+                                                    (start / "").string() + "\nnor in\n" +
+                                                    (programDir / "").string()}));
 
     WriteFile(programDir / "VorlanHelp.chm", HelpFileStart);
     pressF1();

@@ -60,8 +60,8 @@ std::filesystem::path ReadableHelpFile(const std::vector<std::filesystem::path>&
     if (found == folders.end()) {
         if (folders.size() == 1)
             throw Error("The help file " + (folders.front() / HelpFileName).string() + " was not found.");
-        throw Error(std::string("The help file ") + HelpFileName + " was found neither in " +
-                    (folders.front() / "").string() + " nor in " + (folders.back() / "").string() + ".");
+        throw Error(std::string("The help file ") + HelpFileName + " was not found in\n" +
+                    (folders.front() / "").string() + "\nnor in\n" + (folders.back() / "").string());
     }
     const std::filesystem::path helpFile = *found / HelpFileName;
     // Every help file opens with these bytes.
