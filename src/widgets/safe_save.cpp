@@ -50,10 +50,10 @@ bool WriteInPlace(const QString& path, std::string_view bytes) {
 
 } // namespace
 
-void SaveSafely(const QString& text, std::string_view bytes) {
+void SaveSafely(const QString& path, std::string_view bytes) {
     // The toolkit's file code takes a path as a text, which it must be able to hold.
-    const QString path = ToolkitPath(text);
-    QSaveFile file(path);
+    const QString openable = ToolkitPath(path);
+    QSaveFile file(openable);
     // Unbuffered, as commit() overlooks a failure in writing out the buffer.
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (!WriteAll(file, bytes) || !file.commit())
@@ -65,7 +65,7 @@ void SaveSafely(const QString& text, std::string_view bytes) {
     // is full would cut the writing short.
     const int cause = CauseOf(file);
     const bool refused = cause == EACCES || cause == EPERM;
-    if (!refused || !QFileInfo(path).isFile() || !WriteInPlace(path, bytes))
+    if (!refused || !QFileInfo(openable).isFile() || !WriteInPlace(openable, bytes))
         throw FileError::FromErrno(cause);
 }
 

@@ -63,7 +63,7 @@ std::filesystem::path ReadableHelpFile(const std::vector<std::filesystem::path>&
         throw Error(std::string("The help file ") + HelpFileName + " was not found in\n" +
                     (folders.front() / "").string() + "\nnor in\n" + (folders.back() / "").string());
     }
-    const std::filesystem::path helpFile = *found / HelpFileName;
+    std::filesystem::path helpFile = *found / HelpFileName;
     // Every help file opens with these bytes.
     constexpr std::string_view Signature = "ITSF";
     std::string start(Signature.size(), '\0');
