@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Presses F1 in the built program, on a screen of its own with a window manager: without the help file a box
-# says where it was looked for, and with it one viewer is started however often F1 is pressed while it runs,
+# says where it was looked for (a copy of the program is started, away from the help file beside it), and with it one viewer is started however often F1 is pressed while it runs,
 # which stays open after the program has ended.
 # A stand-in viewer first on the PATH records each start. It waits for conditions, never for a fixed time.
 # Usage: help_viewer.sh PROGRAM
@@ -21,6 +21,9 @@ exec sleep 600
 VIEWER
 chmod +x viewer/xchm
 export PATH=$folder/viewer:$PATH
+mkdir bin
+cp "$program" bin/
+program=$folder/bin/$(basename "$program")
 
 start_desktop
 start_program
@@ -32,7 +35,7 @@ if ! has_started 0; then
     echo "A viewer was started for a help file that is not there." >&2
     exit 1
 fi
-touch VorlanHelp.chm
+printf 'ITSF' >VorlanHelp.chm
 press_in "$main" F1
 await has_started 1
 # The About box comes after the second F1, so that F1 has been handled once it shows.

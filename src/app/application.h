@@ -13,6 +13,7 @@
 #include "environment/output_form.h"
 #include "environment/view_windows.h"
 #include "environment/window_host.h"
+#include "platform/temp_folder.h"
 #include "simulator/dispatcher.h"
 #include "widgets/file_chooser.h"
 
@@ -22,8 +23,10 @@ class Application : public QObject {
     Q_OBJECT
 
 public:
-    /// The folder holds the help file and gets the temporary folder. The windows start hidden.
-    explicit Application(const std::filesystem::path& startDir);
+    /// The start folder gets the temporary folder, unless another copy of the program uses that one; a box
+    /// then says where this copy keeps its temporary files. The help file is looked for in the start folder
+    /// and then in the program's, unless that is empty. The windows start hidden.
+    explicit Application(const std::filesystem::path& startDir, const std::filesystem::path& programDir = {});
 
     TVorlan& MainWindow() { return window_; }
     const Session& CurrentSession() const { return session_; }
@@ -36,6 +39,7 @@ private:
     void mcExitClick();
 
     // Each is built from those above it.
+    TempFolder tempFolder_;
     Session session_;
     TVorlan window_;
     TResult form_;

@@ -4,14 +4,40 @@
 
 namespace vorlan {
 
-void EnsureFolder(const std::filesystem::path& folder) {
+namespace fs = std::filesystem;
+
+void EnsureFolder(const fs::path& folder) {
     std::error_code failure;
-    std::filesystem::create_directory(folder, failure);
+    fs::create_directory(folder, failure);
     if (failure)
         RaiseCannotCreate(folder);
 }
 
-void RaiseCannotCreate(const std::filesystem::path& folder) {
+namespace {
+
+/// The path may end in a separator, which would make it name a link's target.
+fs::path WithoutSeparator(const fs::path& folder) {
+    return folder.has_filename() ? folder : folder.parent_path();
+}
+
+} // namespace
+
+void EnsureOwnFolder(const fs::path& folder) {
+    const fs::path name = WithoutSeparator(folder);
+    std::error_code failure;
+    if (fs::is_symlink(fs::symlink_status(name, failure)) && !fs::remove(name, failure))
+        RaiseCannotCreate(folder);
+    EnsureFolder(folder);
+}
+
+void RemoveLinkInPlaceOf(const fs::path& folder) {
+    const fs::path name = WithoutSeparator(folder);
+    std::error_code ignored;
+    if (fs::is_symlink(fs::symlink_status(name, ignored)))
+        fs::remove(name, ignored);
+}
+
+void RaiseCannotCreate(const fs::path& folder) {
     throw Error("Cannot create " + folder.string());
 }
 

@@ -23,7 +23,8 @@ struct Session {
 
     /// After a clean compile: restores the defaults and forgets the last program's run and its chart files.
     void PrepareInterpreter();
-    /// Builds a fresh machine and starts the chart data files.
+    /// Builds a fresh machine and starts the chart data files. A link in place of the temporary folder is
+    /// removed, and never written through.
     void StartRun(bool profileChecked, ChannelWatch& watch);
     /// Gives up the machine and whatever refers to it.
     void EndRun();

@@ -9,7 +9,7 @@ namespace vorlan {
 namespace fs = std::filesystem;
 
 void WorkFiles::CreateTempDir() const {
-    EnsureFolder(TempDir);
+    EnsureOwnFolder(TempDir);
 }
 
 void WorkFiles::OpenTemporaryFiles() {

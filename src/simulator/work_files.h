@@ -29,13 +29,15 @@ struct WorkFiles {
     WorkFiles(std::filesystem::path tempDir, const ChartFiles& written)
         : TempDir(std::move(tempDir)), written_(written) {}
 
-    /// Creates the folder when it is missing. Raises Error, "Cannot create " and the folder.
+    /// Creates the folder when it is missing, and in place of a link of its name, which is removed and never
+    /// followed. Raises Error, "Cannot create " and the folder.
     void CreateTempDir() const;
-    /// Creates the five text files anew and empty, and the folder too if it has gone.
+    /// Creates the five text files anew and empty, and the folder too if it has gone or is a link.
     void OpenTemporaryFiles();
     void CloseTemporaryFiles();
     /// Removes the text files, the dumps, the chart data files and the folder, passing over failures. In a
-    /// folder that is a link, which may lead anywhere, it removes only the files that this program wrote.
+    /// folder that has become a link since the last compile, which may lead anywhere, it removes only the
+    /// files that this program wrote.
     void DeleteTemporaryFiles();
 
     /// When the file cannot be opened, it raises and no input file is loaded.

@@ -3,14 +3,15 @@
 #include "platform/error.h"
 #include "platform/saved_file.h"
 #include "widgets/boxes.h"
-#include "widgets/text_conversion.h"
 #include "widgets/form_style.h"
+#include "widgets/text_conversion.h"
 #include "widgets/typed_name_dialog.h"
 
 #include <QFileDialog>
 #include <QSettings>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace vorlan {
 namespace {
@@ -37,7 +38,8 @@ size_t SelectedType(const QFileDialog& dialog) {
 /// A name that no save may write, such as that of a pipe, is refused before the question.
 bool MayWrite(QWidget* parent, const QString& path) {
     NamingFile("save", ToPath(path), [&] { RefuseAllButFileOrNothing(ToPath(path)); });
-    return !QFileInfo::exists(path) ||
+    std::error_code unknown;
+    return !std::filesystem::exists(std::filesystem::symlink_status(ToPath(path), unknown)) ||
            AskYesNo(parent, path + " already exists.\nDo you want to replace it?");
 }
 
@@ -59,12 +61,12 @@ std::optional<QString> FileChooser::Ask(TypedNameDialog& dialog) {
     looks_ = {.history = dialog.history(), .places = dialog.sidebarUrls(), .viewMode = dialog.viewMode()};
     if (!accepted || dialog.ChosenPath().isEmpty())
         return std::nullopt;
-    return dialog.ChosenPath();
+    return FromToolkitPath(dialog.ChosenPath());
 }
 
 std::optional<QString> FileChooser::AskFileToOpen(const char* dialogName,
                                                   const std::vector<FileType>& types) {
-    TypedNameDialog dialog(parent_, "Open", folder_);
+    TypedNameDialog dialog(parent_, "Open", ToolkitPath(folder_));
     Prepare(dialog, dialogName, types);
     dialog.setFileMode(QFileDialog::ExistingFile);
 
@@ -76,7 +78,7 @@ std::optional<QString> FileChooser::AskFileToOpen(const char* dialogName,
 
 std::optional<QString> FileChooser::AskFileToSave(const char* dialogName, const std::vector<FileType>& types,
                                                   const NameRule& rule, const QString& proposedPath) {
-    TypedNameDialog dialog(parent_, "Save As", proposedPath.isEmpty() ? folder_ : proposedPath);
+    TypedNameDialog dialog(parent_, "Save As", ToolkitPath(proposedPath.isEmpty() ? folder_ : proposedPath));
     Prepare(dialog, dialogName, types);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // it would ask about the name as it was entered

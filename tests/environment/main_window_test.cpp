@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -174,25 +173,97 @@ TEST_F(MainWindow, WorksAsAnEditorWithoutATemporaryFolder) {
     EXPECT_TRUE(fs::exists(other / "a.vln"));
 }
 
-TEST_F(MainWindow, HelpStartsTheViewerWhenThereIsOne) {
-    const auto restorePath = qScopeGuard([path = qgetenv("PATH")] { qputenv("PATH", path); });
-    qputenv("PATH", folder.Path().c_str());
+std::vector<std::string> ReadLines(const fs::path& file) {
+    std::vector<std::string> lines;
+    std::string text = ReadFile(file);
+    for (size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n')) {
+        lines.push_back(text.substr(0, end));
+        text.erase(0, end + 1);
+    }
+    return lines;
+}
+
+/// A stand-in for the help viewer, first on the path while the object lives, that adds its arguments as a
+/// line to the file that arguments() names.
+class StandInViewer {
+public:
+    explicit StandInViewer(const fs::path& folder) : folder_(folder), path_(qgetenv("PATH")) {
+        qputenv("PATH", folder.c_str());
+    }
+    ~StandInViewer() { qputenv("PATH", path_); }
+    StandInViewer(const StandInViewer&) = delete;
+    StandInViewer& operator=(const StandInViewer&) = delete;
+
+    void Install() const {
+        WriteFile(folder_ / "xchm", "#!/bin/sh\necho \"$@\" >>\"$0.arguments\"\n");
+        fs::permissions(folder_ / "xchm", fs::perms::owner_all);
+    }
+    fs::path Arguments() const { return folder_ / "xchm.arguments"; }
+    /// Waits for the line of that start, counted from 1.
+    bool HasStarted(size_t starts) const {
+        return QTest::qWaitFor(
+            [&] { return fs::exists(Arguments()) && ReadLines(Arguments()).size() >= starts; }, 60'000);
+    }
+
+private:
+    fs::path folder_;
+    QByteArray path_;
+};
+
+/// How every help file begins, and a little more.
+const std::string HelpFileStart("ITSF\3\0\0\0", 8);
+
+TEST_F(MainWindow, HelpStartsTheViewerWhenThereIsOneAndAHelpFile) {
+    const StandInViewer viewer(folder.Path());
     Press("F1");
     EXPECT_THAT(boxes.Take(), ElementsAre());
 
-    WriteFile(folder / "xchm", "#!/bin/sh\necho \"$@\" >\"$0.arguments\"\n");
-    fs::permissions(folder / "xchm", fs::perms::owner_all);
+    viewer.Install();
     const fs::path helpFile = folder / "VorlanHelp.chm";
     Press("F1");
     EXPECT_THAT(boxes.Take(),
                 ElementsAre(Box{BoxLook::Error, "The help file " + helpFile.string() + " was not found."}));
-    EXPECT_FALSE(fs::exists(folder / "xchm.arguments"));
+    // The viewer would show its own page for these, as if all were well.
+    for (const std::string& content : {std::string(), std::string("ITS"), std::string("<html>ITSF</html>")}) {
+        WriteFile(helpFile, content);
+        Press("F1");
+        EXPECT_THAT(boxes.Take(),
+                    ElementsAre(Box{BoxLook::Error, "The help file " + helpFile.string() + " is damaged."}))
+            << content;
+    }
+    EXPECT_FALSE(fs::exists(viewer.Arguments()));
 
-    WriteFile(helpFile, "");
+    WriteFile(helpFile, HelpFileStart);
     Press("F1");
-    const fs::path told = folder / "xchm.arguments";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(told) && !fs::is_empty(told); }, 60'000));
-    EXPECT_EQ(ReadFile(told), helpFile.string() + "\n");
+    ASSERT_TRUE(viewer.HasStarted(1));
+    EXPECT_EQ(ReadFile(viewer.Arguments()), helpFile.string() + "\n");
+}
+
+TEST_F(MainWindow, HelpIsLookedForInTheStartFolderAndThenBesideTheProgram) {
+    const StandInViewer viewer(folder.Path());
+    viewer.Install();
+    const ScratchFolder start;
+    const fs::path programDir = folder / "bin";
+    fs::create_directory(programDir);
+    const auto pressF1 = [&] {
+        Application elsewhere(start.Path(), programDir);
+        elsewhere.MainWindow().Menu().mcContents->trigger();
+    };
+    pressF1();
+    EXPECT_THAT(boxes.Take(),
+                ElementsAre(Box{BoxLook::Error, "The help file VorlanHelp.chm was not found in\n" +
+                                                    (start / "").string() + "\nnor in\n" +
+                                                    (programDir / "").string()}));
+
+    WriteFile(programDir / "VorlanHelp.chm", HelpFileStart);
+    pressF1();
+    ASSERT_TRUE(viewer.HasStarted(1));
+    WriteFile(start / "VorlanHelp.chm", HelpFileStart);
+    pressF1();
+    ASSERT_TRUE(viewer.HasStarted(2));
+    EXPECT_THAT(ReadLines(viewer.Arguments()),
+                ElementsAre((programDir / "VorlanHelp.chm").string(), (start / "VorlanHelp.chm").string()));
+    EXPECT_THAT(boxes.Take(), ElementsAre());
 }
 
 TEST_F(MainWindow, TheAboutBoxShowsItsPictureUntilOk) {

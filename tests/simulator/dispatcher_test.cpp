@@ -351,27 +351,40 @@ TEST(WorkFiles, AreNeverWrittenThroughALink) {
     EXPECT_THAT(Content(program, ResFileName), testing::HasSubstr("210"));
 }
 
-TEST(WorkFiles, InAFolderThatIsALinkOnlyThoseOfTheProgramAreDeleted) {
+TEST(WorkFiles, GoIntoAFolderOfTheirOwnInPlaceOfALinkAndNeverThroughIt) {
     namespace fs = std::filesystem;
-    const ScratchFolder folder;
-    const ScratchFolder elsewhere;
-    // A run without a profile writes no profile file: that of the folder is someone else's, also at a
-    // compile.
-    const std::vector<std::string_view> others = {TreeFileName, TabFileName, FileName(ChartFile::ProfileFile),
-                                                  "mine.txt"};
-    for (const std::string_view name : others)
-        WriteFile(elsewhere / name, "theirs");
-    fs::create_directory_symlink(elsewhere.Path(), folder / "temp");
-    Driver driver(folder.Path());
-    ASSERT_EQ(driver.dispatcher.Compile(Workers), CompileOutcome::clean);
-    driver.Perform({"run"});
+    // The link leads to a folder of saved charts, among other files. Planted before the compile, it gives way
+    // to a folder of the program's own; planted after it, to no folder, as if the folder had been removed.
+    for (const bool plantedAfterCompile : {false, true}) {
+        const ScratchFolder folder;
+        const ScratchFolder elsewhere;
+        std::vector<std::string_view> names(ChartFileNames.begin(), ChartFileNames.end());
+        names.insert(names.end(), {SrcFileName, ResFileName, TreeFileName, "mine.txt"});
+        for (const std::string_view name : names)
+            WriteFile(elsewhere / name, "theirs");
+        const fs::path temp = folder / "temp";
+        Driver driver(folder.Path());
+        const auto compile = [&] { ASSERT_EQ(driver.dispatcher.Compile(Workers), CompileOutcome::clean); };
+        if (plantedAfterCompile)
+            compile();
+        fs::remove_all(temp);
+        fs::create_directory_symlink(elsewhere.Path(), temp);
+        if (!plantedAfterCompile)
+            compile();
+        const Lines transcript = driver.Perform({"profile=10", "run"});
 
-    driver.session.files.DeleteTemporaryFiles();
-    std::vector<std::string> left;
-    for (const fs::path& path : fs::directory_iterator(elsewhere.Path()))
-        left.push_back(path.filename().string());
-    EXPECT_THAT(left, testing::UnorderedElementsAreArray(others));
-    EXPECT_TRUE(fs::is_symlink(folder / "temp"));
+        if (plantedAfterCompile) {
+            EXPECT_THAT(transcript, testing::Contains(testing::HasSubstr("File not found")));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+        } else {
+            EXPECT_TRUE(fs::is_directory(fs::symlink_status(temp)));
+            EXPECT_THAT(ReadFile(temp / FileName(ChartFile::GenDataFile)), testing::Not(testing::IsEmpty()));
+        }
+        driver.session.files.DeleteTemporaryFiles();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << plantedAfterCompile;
+        for (const std::string_view name : names)
+            EXPECT_EQ(ReadFile(elsewhere / name), "theirs") << name << " " << plantedAfterCompile;
+    }
 }
 
 } // namespace
