@@ -134,6 +134,24 @@ TEST(Run, StopsWithoutReportOrSummaryWhenTheInputIsCancelled) {
     EXPECT_THAT(PrintedLines(program.Perform({"continue"})), ElementsAre("1"));
 }
 
+// The main process fetches the READ at 12, in the round that ends at the clock of 20, while the child waits
+// to start on its processor: both lines must end there, as at a Program Reset, and not at the last change.
+TEST(Run, ACancelledInputEndsTheLinesOfTheActivityChart) {
+    CompiledProgram program(R"(PROGRAM ask;
+ARCHITECTURE LINE(2);
+VAR n: INTEGER;
+BEGIN
+  FORK (@1) DURATION(1000);
+  READ(n)
+END.)");
+    program.Perform({"run"});
+    ASSERT_EQ(program.session.command.CommandCode, cmdTerminate);
+    using enum ProcessState;
+    EXPECT_THAT(ReadProcessStates(program.session.charts),
+                ElementsAre(ProcessStateEvent{0, procRunning, 10}, ProcessStateEvent{1, procDelayed, 10},
+                            ProcessStateEvent{0, procRunning, 20}, ProcessStateEvent{1, procDelayed, 20}));
+}
+
 TEST(Run, CompletesItsFilesBeforeABox) {
     struct Looking : RecordingHost {
         std::optional<std::string> InputBox(const std::string&, const std::string&) override {
