@@ -1,4 +1,5 @@
-// Every example states its output in its opening comment, and must print just that.
+// Every example states its output in its opening comment, and must print just that; and the engine's two
+// loops must run it alike.
 #include "platform/arithmetic.h"
 #include "platform/input_file.h"
 #include "support/driver.h"
