@@ -134,8 +134,9 @@ TEST(Run, StopsWithoutReportOrSummaryWhenTheInputIsCancelled) {
     EXPECT_THAT(PrintedLines(program.Perform({"continue"})), ElementsAre("1"));
 }
 
-// The main process fetches the READ at 12, in the round that ends at the clock of 20, while the child waits
-// to start on its processor: both lines must end there, as at a Program Reset, and not at the last change.
+// The main process has used 10 units when it has made the child, so it comes to the READ in the round that
+// ends at the clock of 20, while the child still waits to start on its processor. The box is cancelled there,
+// and both lines must end at 20, as at a Program Reset, not at their last change.
 TEST(Run, ACancelledInputEndsTheLinesOfTheActivityChart) {
     CompiledProgram program(R"(PROGRAM ask;
 ARCHITECTURE LINE(2);
