@@ -13,7 +13,13 @@ if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Werror -fno-semantic-interposition)
+# Warnings are errors only where the compiler is known, as in CI: a newer one may warn of what means nothing to
+# a user who only wants to build the program.
+set(warnings -Wall -Wextra -Wpedantic -Wshadow)
+if(VORLAN_WERROR)
+    list(APPEND warnings -Werror)
+endif()
+add_compile_options(${warnings} -fno-semantic-interposition)
 
 # Virtual times must repeat to the last bit, so a product and a sum are never fused.
 add_compile_options(-ffp-contract=off)

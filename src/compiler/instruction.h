@@ -1,5 +1,5 @@
 // The instruction set: the contract between the compiler and the engine.
-// The numbers show in the code listing, so they never change; the gaps are unused.
+// The numbers show in the code listing, so they never change; the gaps below 200 are unused.
 #pragma once
 
 #include <cstdint>
@@ -102,6 +102,13 @@ enum class Opcode : uint8_t {
     shl = 109,
     shr = 110,
     forkstart = 111,
+
+    // Not instructions, and never emitted. In its own copy of the code the engine's fast loop marks the first
+    // of a pair of plain instructions that it executes in one step with one of these, so an instruction that
+    // had such a number would run as the pair. The switches that execute instructions list them, and so
+    // refuse to compile a case of the same number.
+    joinedLoadAddressThenValue = 200, // loadaddr, loadvalue
+    joinedLoadValueThenIndex = 201,   // loadvalue, index
 };
 
 /// The operand of stdfunc. Those from eof on take no argument.

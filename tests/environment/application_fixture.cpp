@@ -18,6 +18,10 @@ DialogUser::DialogUser() {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+DialogUser::~DialogUser() {
+    EXPECT_TRUE(steps_.empty()) << steps_.size() << " queued dialog steps were never taken";
+}
+
 void DialogUser::QueueFile(const std::filesystem::path& path, int type) {
     Queue([path, type](QDialog& dialog) {
         auto& files = dynamic_cast<QFileDialog&>(dialog);

@@ -13,10 +13,14 @@
 
 namespace vorlan::test {
 
-/// While it lives, works the modal dialogs other than boxes. One that nobody has planned for is cancelled.
+/// While it lives, works the modal dialogs other than boxes. One that nobody has planned for is cancelled,
+/// and a step still queued when it goes fails the test.
 class DialogUser : public QObject {
 public:
     DialogUser();
+    ~DialogUser() override;
+    DialogUser(const DialogUser&) = delete;
+    DialogUser& operator=(const DialogUser&) = delete;
 
     /// The next dialog is handed to the step, which must close it.
     void Queue(std::function<void(QDialog&)> step) { steps_.push_back(std::move(step)); }

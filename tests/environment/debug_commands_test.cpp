@@ -187,8 +187,10 @@ TEST_F(DebugMenu, AnswersThatComeAfterTheRunHasGoneDoNothing) {
         },
         [this] {
             WriteFile(folder / "other.vln", HelloProgram);
+            boxes.QueueAnswer(Answer::No);
             dialogs.QueueFile(folder / "other.vln");
             Choose("mcOpen");
+            EXPECT_EQ(editor.Text(), HelloProgram);
         },
     };
     for (const auto& sequel : sequels) {

@@ -134,6 +134,25 @@ TEST(Run, StopsWithoutReportOrSummaryWhenTheInputIsCancelled) {
     EXPECT_THAT(PrintedLines(program.Perform({"continue"})), ElementsAre("1"));
 }
 
+// The main process has used 10 units when it has made the child, so it comes to the READ in the round that
+// ends at the clock of 20, while the child still waits to start on its processor. The box is cancelled there,
+// and both lines must end at 20, as at a Program Reset, not at their last change.
+TEST(Run, ACancelledInputEndsTheLinesOfTheActivityChart) {
+    CompiledProgram program(R"(PROGRAM ask;
+ARCHITECTURE LINE(2);
+VAR n: INTEGER;
+BEGIN
+  FORK (@1) DURATION(1000);
+  READ(n)
+END.)");
+    program.Perform({"run"});
+    ASSERT_EQ(program.session.command.CommandCode, cmdTerminate);
+    using enum ProcessState;
+    EXPECT_THAT(ReadProcessStates(program.session.charts),
+                ElementsAre(ProcessStateEvent{0, procRunning, 10}, ProcessStateEvent{1, procDelayed, 10},
+                            ProcessStateEvent{0, procRunning, 20}, ProcessStateEvent{1, procDelayed, 20}));
+}
+
 TEST(Run, CompletesItsFilesBeforeABox) {
     struct Looking : RecordingHost {
         std::optional<std::string> InputBox(const std::string&, const std::string&) override {

@@ -1,8 +1,11 @@
-// Each program in the help must print the code block that follows it.
+// Each program in the help must print the code block that follows it, and the README's first program what the
+// README says.
 #include "platform/input_file.h"
 #include "support/driver.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 namespace vorlan::test {
 namespace {
@@ -36,6 +39,28 @@ TEST(Help, ItsProgramsPrintWhatItSays) {
         ++programs;
     }
     EXPECT_GT(programs, 0);
+}
+
+/// The lines of the first block of code after the heading, without the indent of the block's fence.
+std::string CodeAfter(const std::filesystem::path& markdown, const std::string& heading) {
+    InputFile file(markdown);
+    while (!file.Eof() && file.ReadLine() != heading) {
+    }
+    std::string fence;
+    while (!file.Eof() && !fence.ends_with("```pascal"))
+        fence = file.ReadLine();
+    const size_t indent = fence.find('`');
+    std::string code;
+    for (std::string line = file.ReadLine(); !file.Eof() && !line.ends_with("```"); line = file.ReadLine())
+        code += line.substr(std::min(indent, line.size())) + "\n";
+    return code;
+}
+
+TEST(Readme, ItsFirstProgramPrintsTheSum) {
+    const std::string program = CodeAfter(SourceRoot() / "README.md", "## A first program");
+    ASSERT_TRUE(program.starts_with("PROGRAM ")) << program;
+    EXPECT_THAT(PrintedLines(CompiledProgram(program).Perform({"run"})),
+                testing::ElementsAre("The sum is 30"));
 }
 
 } // namespace

@@ -133,7 +133,8 @@ BEGIN
   FORALL i := 1 TO 2 DO BEGIN
     DURATION(100);
     sum := sum + i
-  END
+  END;
+  READ(sum)
 END.
 )";
 
@@ -153,8 +154,11 @@ TEST(MemoryStack, AForallChildShowsItsOwnIndex) {
     EXPECT_THAT(program.Rows(), Contains("8|I|Integer|1"));
 }
 
+// The run is over when it has ended, when it has been reset, and when the input that it asked for has been
+// cancelled, though the machine is still there.
 TEST(MemoryStack, ClosesWithAWarningOnceTheRunIsOver) {
-    for (const Steps& ending : {Steps{"continue", "continue"}, Steps{"reset"}}) {
+    for (const Steps& ending :
+         {Steps{"answer=3", "continue", "continue"}, Steps{"reset"}, Steps{"continue", "continue"}}) {
         StoppedProgram program(ForallProgram, 6);
         program.Perform(ending);
         program.processes.setCurrentIndex(1);

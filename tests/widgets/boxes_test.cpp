@@ -5,12 +5,15 @@
 #include "widgets/guard.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSlider>
 #include <QTimer>
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace vorlan::test {
 namespace {
@@ -36,17 +39,32 @@ TEST(Boxes, AnswersComeBackAndDismissingRefuses) {
     EXPECT_EQ(AskText(nullptr, "Data Input", "n =", "proposed"), std::nullopt);
 }
 
-TEST(Boxes, AHugeTextInMidRunIsPlainAndCutAndHasTheNormalCursor) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        EXPECT_EQ(box->textFormat(), Qt::PlainText);
-        EXPECT_LT(box->height(), 700);
-        EXPECT_TRUE(box->text().endsWith("..."));
-        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+/// Shows a box, and hands it to the check while it is up. Fails the test when no box of that type comes up.
+template <typename Shown>
+void CheckWhileShown(const std::function<void()>& show, const std::function<void(Shown&)>& check) {
+    const QObject whileHere; // a timer that has not fired by the end goes with it
+    bool checked = false;
+    QTimer::singleShot(0, &whileHere, [&] {
+        auto* box = qobject_cast<Shown*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        check(*box);
+        checked = true;
         box->close();
     });
-    ShowError(nullptr, QString("<b>\r").repeated(10000));
+    show();
+    EXPECT_TRUE(checked) << "No box came up";
+}
+
+TEST(Boxes, AHugeTextInMidRunIsPlainAndCutAndHasTheNormalCursor) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CheckWhileShown<QMessageBox>([] { ShowError(nullptr, QString("<b>\r").repeated(10000)); },
+                                 [](QMessageBox& box) {
+                                     EXPECT_EQ(box.textFormat(), Qt::PlainText);
+                                     EXPECT_LT(box.height(), 700);
+                                     EXPECT_TRUE(box.text().endsWith("..."));
+                                     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+                                 });
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
     QApplication::restoreOverrideCursor();
 }
@@ -56,19 +74,22 @@ TEST(Boxes, AreAsWideAsTheirLongestLineUpToTheScreensWidth) {
     QString line = "*** HALT AT 5 IN PROCESS 0 BECAUSE OF DIVISION BY 0";
     while (QFontMetrics(QApplication::font()).horizontalAdvance(line) < screenWidth * 2 / 3)
         line += " 0";
-    // For each text the number of lines that it takes, or 0 where it is too wide and must wrap.
-    const std::pair<QString, int> cases[] = {{line, 1}, {"Statistics\r" + line, 2}, {line + ' ' + line, 0}};
-    for (const auto& [text, lines] : cases) {
-        QTimer::singleShot(0, [screenWidth, lines] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-            EXPECT_LE(box->frameGeometry().width(), screenWidth);
-            if (lines > 0) {
-                EXPECT_LT(label->height(), (lines + 1) * label->fontMetrics().lineSpacing()) << lines;
-            }
-            box->close();
-        });
-        ShowError(nullptr, text);
+    struct Case {
+        QString text;
+        int lines; ///< that the text takes, or 0 where it is too wide and must wrap
+    };
+    const Case cases[] = {{line, 1}, {"Statistics\r" + line, 2}, {line + ' ' + line, 0}};
+    for (const Case& shown : cases) {
+        CheckWhileShown<QMessageBox>(
+            [&] { ShowError(nullptr, shown.text); },
+            [&](QMessageBox& box) {
+                const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+                EXPECT_LE(box.frameGeometry().width(), screenWidth);
+                if (shown.lines > 0) {
+                    EXPECT_LT(label->height(), (shown.lines + 1) * label->fontMetrics().lineSpacing())
+                        << shown.lines;
+                }
+            });
     }
 }
 
@@ -87,27 +108,25 @@ TEST(Boxes, AShortTextLeavesRoomForTheCaption) {
 }
 
 TEST(Boxes, APromptOfOneLongWordIsWrapped) {
-    QTimer::singleShot(0, [] {
-        QWidget* box = QApplication::activeModalWidget();
-        const auto* prompt = box->findChild<QLabel*>();
-        EXPECT_GE(prompt->height(), 2 * prompt->fontMetrics().height());
-        EXPECT_GE(prompt->height(), prompt->heightForWidth(prompt->width()));
-        EXPECT_GT(prompt->heightForWidth(prompt->width()), prompt->heightForWidth(10 * prompt->width()));
-        box->close();
-    });
-    AskText(nullptr, "Data Input", QString(130, u'W'));
+    CheckWhileShown<QDialog>([] { AskText(nullptr, "Data Input", QString(130, u'W')); },
+                             [](QDialog& box) {
+                                 const auto* prompt = box.findChild<QLabel*>();
+                                 EXPECT_GE(prompt->height(), 2 * prompt->fontMetrics().height());
+                                 EXPECT_GE(prompt->height(), prompt->heightForWidth(prompt->width()));
+                                 EXPECT_GT(prompt->heightForWidth(prompt->width()),
+                                           prompt->heightForWidth(10 * prompt->width()));
+                             });
 }
 
 TEST(Boxes, AFileNameLongerThanTheScreenIsWrapped) {
     const QString path = "/tmp/" + QString(250, u'n') + ".vln";
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        EXPECT_LT(box->width(), 800);
-        EXPECT_EQ(box->text().remove(u'\u200B'), "Cannot save " + path + ": File name too long");
-        EXPECT_NE(box->text(), "Cannot save " + path + ": File name too long");
-        box->close();
-    });
-    ShowError(nullptr, "Cannot save " + path + ": File name too long");
+    const QString text = "Cannot save " + path + ": File name too long";
+    CheckWhileShown<QMessageBox>([&] { ShowError(nullptr, text); },
+                                 [&](QMessageBox& box) {
+                                     EXPECT_LT(box.width(), 800);
+                                     EXPECT_EQ(box.text().remove(u'\u200B'), text);
+                                     EXPECT_NE(box.text(), text);
+                                 });
 }
 
 TEST(Guard, AnExceptionBecomesAnErrorBox) {

@@ -88,6 +88,9 @@ void ExecuteInstruction(Execution& ex, const Instruction& instruction) {
     case testchanindirect: return TestChannel(ex, instruction, ChannelOperand::varParameter);
     case testchantop: return TestChannel(ex, instruction, ChannelOperand::onTop);
 
+    // Only in the fast loop's copy of the code; listed so that no instruction can take their numbers.
+    case joinedLoadAddressThenValue:
+    case joinedLoadValueThenIndex:
     default: return ExecutePlainInstruction(ex, instruction);
     }
 }

@@ -26,6 +26,8 @@ inline bool ExecuteCallOrReturn(Execution& ex, const Instruction& instruction) {
     case call: Call(ex, instruction.Y); return true;
     case exitproc: ExitProcedure(ex); return true;
     case exitfunc: ExitFunction(ex); return true;
+    case joinedLoadAddressThenValue: // as in ExecuteInstruction
+    case joinedLoadValueThenIndex:
     default: return false;
     }
 }

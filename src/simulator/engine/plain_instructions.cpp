@@ -18,8 +18,8 @@ constexpr int32_t ForControlSize = 3;
 
 /// Pairs of plain instructions that the loop executes in one step, the commonest in the programs' executed
 /// code. They mark the first of the two in the loop's copy of the code, with numbers that no instruction has.
-constexpr Opcode LoadAddressThenValue = static_cast<Opcode>(200); // loadaddr, loadvalue
-constexpr Opcode LoadValueThenIndex = static_cast<Opcode>(201);   // loadvalue, index
+constexpr Opcode LoadAddressThenValue = Opcode::joinedLoadAddressThenValue;
+constexpr Opcode LoadValueThenIndex = Opcode::joinedLoadValueThenIndex;
 
 struct JoinedPair {
     Opcode joined;
@@ -36,10 +36,6 @@ constexpr JoinedPair JoinedPairs[] = {
 /// so that the compiler keeps the whole object in the processor's registers; that is why it has its own
 /// copies of the few stack operations that Execution has too. Only on a multicomputer (Distributed) does a
 /// process touch words that are not its own, so only there are the owners of the words looked at.
-// Execute's switch has cases for the joined pairs, whose numbers are not in Opcode.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wswitch"
-
 template <bool Observed, bool Distributed>
 class Registers {
 public:
@@ -384,8 +380,6 @@ private:
     int64_t t_;
     int64_t limit_;
 };
-
-#pragma GCC diagnostic pop
 
 /// Kept out of the loop, which would lose registers to an exception's landing pad. A halt ends the loop, so
 /// then the sums take up the units that the loop's meter has not saved in them yet.

@@ -42,6 +42,12 @@ BoxLog::BoxLog() {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+BoxLog::~BoxLog() {
+    EXPECT_TRUE(answers_.empty()) << answers_.size() << " queued answers were never asked for";
+    EXPECT_TRUE(inputs_.empty()) << inputs_.size() << " queued inputs were never asked for";
+    EXPECT_FALSE(whenInputIsAsked_) << "No input box came up for the queued action";
+}
+
 std::vector<Box> BoxLog::Take() {
     return std::exchange(boxes_, {});
 }

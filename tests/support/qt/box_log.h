@@ -30,10 +30,14 @@ struct Box {
 std::ostream& operator<<(std::ostream& out, const Box& box);
 
 /// While it lives, records every box that is shown and presses one of its buttons. A question or input box
-/// takes the next answer queued for it, and is dismissed (Cancel, or No) when there is none.
+/// takes the next answer queued for it, and is dismissed (Cancel, or No) when there is none. An answer, input
+/// or action still queued when it goes fails the test, which has not done what it planned.
 class BoxLog : public QObject {
 public:
     BoxLog();
+    ~BoxLog() override;
+    BoxLog(const BoxLog&) = delete;
+    BoxLog& operator=(const BoxLog&) = delete;
 
     void QueueAnswer(Answer answer) { answers_.push_back(answer); }
     /// Types the text and presses OK; std::nullopt presses Cancel.
