@@ -18,7 +18,7 @@ public:
     /// text must stay: the user has cancelled the question or the saving. Raises when the saving fails.
     bool MayDropText(const QString& question);
 
-    /// The editor's text as its file would hold it, without a byte order mark.
+    /// The editor's text in its file's encoding, or in UTF-8, without a byte order mark.
     std::string TextToCompile() const;
 
     /// Another command has written, or tried to write, the file. When that is the file that the editor holds,
@@ -43,9 +43,8 @@ private:
     TVorlan& window_;
     TResult& form_;
     FileChooser& chooser_;
-    QString path_; // empty while the text has no file
-    Encoding encoding_ = Encoding::utf8;
-    bool byteOrderMark_ = false;
+    QString path_;    // empty while the text has no file
+    SourceText file_; // as the file holds it: read, or last written
 };
 
 } // namespace vorlan
