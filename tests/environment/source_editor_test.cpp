@@ -216,8 +216,8 @@ TEST_F(Editor, MarksCoverEveryPieceOfALongLine) {
     EXPECT_EQ(Background(6), Yellow);
     EXPECT_EQ(Background(7), White);
 
-    editor.Load("program p;\nbegin\n (* " + QString("comment ").repeated(300) +
-                "*) writeln;\n  writeln\nend.");
+    editor.Load("program p;\nbegin\n (* " + QString("comment ").repeated(300) + "*) writeln;\n" +
+                QString("  writeln;\n").repeated(60) + "end.");
     Choose("mcCompile");
     ClickLine(5);
     EXPECT_THAT(Breakpoints(), ElementsAre(3));
@@ -226,6 +226,12 @@ TEST_F(Editor, MarksCoverEveryPieceOfALongLine) {
     ClickLine(6);
     EXPECT_THAT(Breakpoints(), ElementsAre(4, 3));
     EXPECT_EQ(NumberField(4), Aqua);
+    EXPECT_EQ(NumberField(7), Silver);
+
+    // The view begins with a piece.
+    editor.verticalScrollBar()->setValue(3);
+    EXPECT_EQ(NumberField(4), Aqua);
+    EXPECT_EQ(NumberField(6), Aqua);
     EXPECT_EQ(NumberField(7), Silver);
 }
 

@@ -214,7 +214,7 @@ std::vector<SourceEditor::Row> SourceEditor::VisibleRows(int width) const {
     std::vector<Row> rows;
     QTextBlock block = firstVisibleBlock();
     double top = blockBoundingGeometry(block).translated(contentOffset()).top();
-    int line = LineOf(block) - 1;
+    int line = LineOf(block) - (ContinuesLine(block) ? 0 : 1);
     for (; block.isValid() && top < viewport()->height(); block = block.next()) {
         const bool startsLine = !ContinuesLine(block);
         line += startsLine ? 1 : 0;
