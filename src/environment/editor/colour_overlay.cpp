@@ -3,9 +3,11 @@
 #include "environment/editor/line_pieces.h"
 #include "widgets/colours.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace vorlan {
@@ -18,7 +20,7 @@ QTextCharFormat Format(const QColor& colour, QFont::Weight weight) {
     return format;
 }
 
-QTextCharFormat FormatOf(TextStyle style) {
+QTextCharFormat MakeFormat(TextStyle style) {
     switch (style) {
     case TextStyle::symbol: return Format(Green, QFont::Normal);
     case TextStyle::reservedWord: return Format(Navy, QFont::Bold);
@@ -30,6 +32,17 @@ QTextCharFormat FormatOf(TextStyle style) {
     case TextStyle::plain: break;
     }
     return {};
+}
+
+/// Made once: a long text has many thousands of coloured pieces.
+const QTextCharFormat& FormatOf(TextStyle style) {
+    static const std::array<QTextCharFormat, static_cast<size_t>(TextStyle::comment) + 1> Formats = [] {
+        std::array<QTextCharFormat, static_cast<size_t>(TextStyle::comment) + 1> formats;
+        for (size_t each = 0; each < formats.size(); ++each)
+            formats[each] = MakeFormat(static_cast<TextStyle>(each));
+        return formats;
+    }();
+    return Formats[static_cast<size_t>(style)];
 }
 
 } // namespace
@@ -120,6 +133,16 @@ void ColourOverlay::highlightBlock(const QString& text) {
 // Qt may report more characters than have changed, so those that are the same at either end keep their
 // styles.
 void ColourOverlay::FollowEdit(int position, int removed, int added) {
+    // Colouring and marking report their blocks as changed, and leave the text as it was: looking at those
+    // characters alone is quicker than looking at the whole text again.
+    if (removed == added && position + added <= text_.size()) {
+        QTextCursor range(document());
+        range.setPosition(position);
+        range.setPosition(std::min(position + added, document()->characterCount() - 1),
+                          QTextCursor::KeepAnchor);
+        if (QStringView(text_).sliced(position, added) == range.selectedText())
+            return;
+    }
     const QString oldText = std::exchange(text_, document()->toRawText());
     const qsizetype tailBefore = std::max<qsizetype>(oldText.size() - position - removed, 0);
     const qsizetype tailAfter = std::max<qsizetype>(text_.size() - position - added, 0);
