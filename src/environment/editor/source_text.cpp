@@ -75,7 +75,7 @@ QString FileText(QString text) {
 std::string Encoded(const QString& text, Encoding encoding) {
     switch (encoding) {
     case Encoding::latin1: {
-        const std::string bytes = text.toLatin1().toStdString();
+        std::string bytes = text.toLatin1().toStdString();
         if (ToQString(bytes) == text)
             return bytes;
         break;
