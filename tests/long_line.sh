@@ -50,8 +50,8 @@ for scale in 1 2; do
     # The listing's first line is at the top of the error pane, above the status bar.
     eval "$(xdotool getactivewindow getwindowgeometry --shell)"
     before=$(yellow_share)
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 50 * scale)) click 1
     step_began=$(now)
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 50 * scale)) click 1
     window_answers "a click on the error line"
     after=$(yellow_share)
     if ! awk "BEGIN { exit !($after > $before) }"; then
