@@ -111,7 +111,7 @@ void TVorlan::ShowErrorListing(const QString& listing) {
 }
 
 void TVorlan::ShowErrorPane(const QString& text, Qt::CursorShape pointer) {
-    errorPane_->setPlainText(text);
+    errorPane_->ShowText(text);
     errorPane_->viewport()->setCursor(pointer);
     errorPane_->show();
     splitter_->setSizes({splitter_->height() - SplitterHeight - ErrorPaneHeight, ErrorPaneHeight});
@@ -123,9 +123,8 @@ void TVorlan::HideErrorPane() {
 }
 
 void TVorlan::ShowCaretPosition() {
-    const QTextCursor caret = editor_->textCursor();
     caretPanel_->setText(
-        QString::asprintf("Line: %3d   Column: %3d", caret.blockNumber() + 1, caret.positionInBlock() + 1));
+        QString::asprintf("Line: %3d   Column: %3d", editor_->CaretLine(), editor_->CaretColumn()));
 }
 
 bool TVorlan::event(QEvent* event) {

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFontDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 
@@ -167,6 +168,71 @@ TEST_F(Editor, TextThatReplacesASelectionGetsNoneOfItsColours) {
     Choose("mcCompile");
     Write("x");
     EXPECT_EQ(ColourAt(1, 1), Black);
+}
+
+// The editor holds a line of more than 1000 characters in pieces of its own; the tests count in those rows.
+TEST_F(Editor, ALongLineIsShownInPiecesAndStaysOneLine) {
+    // The first piece ends inside "begin", as no blank is near.
+    const QString longLine = QString("x;").repeated(499) + "begin;" + QString("x;").repeated(300);
+    const QString text = "program p;\n" + longLine + "\nend.";
+    editor.Load(text);
+    EXPECT_EQ(editor.blockCount(), 4);
+    EXPECT_EQ(editor.Text(), text);
+
+    Choose("mcCompile");
+    EXPECT_EQ(ColourAt(2, 1000), Navy);
+    EXPECT_EQ(ColourAt(3, 3), Navy);
+    EXPECT_EQ(ColourAt(3, 4), Green);
+
+    QTextCursor caret(Line(3));
+    caret.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 3);
+    editor.setTextCursor(caret);
+    EXPECT_EQ(Child<QLabel>(window, "CaretPanel").text(), "Line:   2   Column: 1004");
+    caret.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, 6);
+    editor.setTextCursor(caret);
+    Choose("mcCopy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "begin");
+
+    // A new line in a piece is a line of its own; what is pasted keeps its lines.
+    caret.setPosition(Line(3).position() + 3);
+    editor.setTextCursor(caret);
+    Press("Return");
+    QGuiApplication::clipboard()->setText("a\nb");
+    Choose("mcPaste");
+    QString expected = text;
+    expected.insert(11 + 1003, "\na\nb");
+    EXPECT_EQ(editor.Text(), expected);
+    Press("Ctrl+Z");
+    Press("Ctrl+Z");
+    EXPECT_EQ(editor.Text(), text);
+}
+
+TEST_F(Editor, MarksCoverEveryPieceOfALongLine) {
+    editor.Load("program p;\nbegin\n (* " + QString("comment ").repeated(300) + "*) writeln;\n  x\nend.");
+    Choose("mcCompile");
+    auto& pane = Child<ErrorPane>(window, "RichEdit2");
+    EXPECT_TRUE(pane.toPlainText().startsWith("(4):  x")) << pane.toPlainText().left(20).toStdString();
+    ClickOnLine(pane, 1);
+    EXPECT_EQ(Background(6), Yellow);
+    EXPECT_EQ(Background(7), White);
+
+    editor.Load("program p;\nbegin\n (* " + QString("comment ").repeated(300) + "*) writeln;\n" +
+                QString("  writeln;\n").repeated(60) + "end.");
+    Choose("mcCompile");
+    ClickLine(5);
+    EXPECT_THAT(Breakpoints(), ElementsAre(3));
+    EXPECT_EQ(NumberField(3), Aqua);
+    EXPECT_EQ(NumberField(5), Aqua);
+    ClickLine(6);
+    EXPECT_THAT(Breakpoints(), ElementsAre(4, 3));
+    EXPECT_EQ(NumberField(4), Aqua);
+    EXPECT_EQ(NumberField(7), Silver);
+
+    // The view begins with a piece.
+    editor.verticalScrollBar()->setValue(3);
+    EXPECT_EQ(NumberField(4), Aqua);
+    EXPECT_EQ(NumberField(6), Aqua);
+    EXPECT_EQ(NumberField(7), Silver);
 }
 
 } // namespace

@@ -33,6 +33,7 @@ protected:
 };
 
 TEST_F(SourceFiles, OpenAndSaveKeepEveryByte) {
+    // Each with the number of line ends that the editor shows.
     const std::pair<std::string, int> cases[] = {
         {"caf\xC3\xA9 \xC2\xA0 \xF0\x9F\x90\x80\r\n\r\n", 2},
         {"caf\xE9 \xA0\x85\xFF\r\n", 1},
@@ -41,10 +42,18 @@ TEST_F(SourceFiles, OpenAndSaveKeepEveryByte) {
         {"lone\rCR\r\r\nNUL\0\f\r\n"s, 2},
         {"\xE2\x80\xA8 \xE2\x80\xA9 \xEF\xB7\x90 \xEF\xB7\x91 \xEF\xBF\xBC \xEF\xBF\xBF\r\n", 1},
         {"surrogate \xED\xB0\x80\r\n", 1},
+        {"LF alone\n\nand no end", 2},
+        {"CR alone\r\rends lines\r", 3},
+        {"\xFF\xFE"
+         "U\0T\0F\0-\0\x31\0\x36\0\r\0\n\0L\0E\0\r\0\n\0"s,
+         2},
+        {"\xFE\xFF"
+         "\0U\0T\0F\0-\0\x31\0\x36\0\r\0\n\0B\0E"s,
+         1},
     };
-    for (const auto& [bytes, lines] : cases) {
+    for (const auto& [bytes, lineEnds] : cases) {
         Open(bytes);
-        EXPECT_EQ(editor.blockCount(), lines + 1) << bytes;
+        EXPECT_EQ(editor.blockCount(), lineEnds + 1) << bytes;
         for (const char* command : {"mcSelectAll", "mcCut", "mcPaste"})
             Choose(command);
         fs::remove(file);
@@ -65,11 +74,30 @@ TEST_F(SourceFiles, ALatin1FileStaysOneWhileItCan) {
     EXPECT_FALSE(Modified());
 }
 
+TEST_F(SourceFiles, AUtf16FileIsReadAndWrittenAsUtf16) {
+    Open("\xFF\xFE"
+         "c\0a\0f\0\xE9\0\r\0\n\0\x3D\xD8\x00\xDC"s);
+    EXPECT_EQ(editor.Text(), u"caf\u00E9\n\U0001F400");
+    editor.insertPlainText("\u20AC");
+    Choose("mcSave");
+    EXPECT_EQ(ReadFile(file), "\xFF\xFE"
+                              "\xAC\x20"
+                              "c\0a\0f\0\xE9\0\r\0\n\0\x3D\xD8\x00\xDC\r\0\n\0"s);
+}
+
 TEST_F(SourceFiles, TheCompilerCountsTheLinesOfTheEditor) {
-    Open("\xEF\xBB\xBFprogram p; (* \r \xE2\x80\xA9 *)\nbegin\n x\nend.");
-    Choose("mcCompile");
-    EXPECT_TRUE(Child<ErrorPane>(window, "RichEdit2").toPlainText().startsWith("(3):"));
-    EXPECT_EQ(editor.document()->findBlockByNumber(2).text(), " x");
+    const std::string files[] = {
+        "\xEF\xBB\xBFprogram p; (* \r \xE2\x80\xA9 *)\nbegin\n x\nend.",
+        "program p;\rbegin\r x\rend.\r",
+        "\xFE\xFF"
+        "\0p\0r\0o\0g\0r\0a\0m\0 \0p\0;\0\n\0b\0e\0g\0i\0n\0\n\0 \0x\0\n\0e\0n\0d\0."s,
+    };
+    for (const std::string& bytes : files) {
+        Open(bytes);
+        Choose("mcCompile");
+        EXPECT_TRUE(Child<ErrorPane>(window, "RichEdit2").toPlainText().startsWith("(3):")) << bytes;
+        EXPECT_EQ(editor.document()->findBlockByNumber(2).text(), " x");
+    }
 }
 
 TEST_F(SourceFiles, SaveAsCompletesTheName) {

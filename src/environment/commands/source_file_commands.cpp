@@ -53,7 +53,7 @@ bool SourceFileCommands::MayDropText(const QString& question) {
 }
 
 std::string SourceFileCommands::TextToCompile() const {
-    return EncodeSource({.text = window_.Editor().Text(), .encoding = Encoding::latin1});
+    return CompilerBytes(window_.Editor().Text());
 }
 
 void SourceFileCommands::NoteWritten(const QString& path) {
@@ -107,16 +107,15 @@ void SourceFileCommands::StartEditing(const SourceText& source, const QString& p
     form_.Clear();
 
     window_.Editor().Load(source.text);
-    encoding_ = source.encoding;
-    byteOrderMark_ = source.byteOrderMark;
+    file_ = source;
     SetPath(path);
     window_.FocusEditor();
 }
 
 void SourceFileCommands::WriteTo(const QString& path) {
-    NamingFile("save", ToPath(path), [&] {
-        SaveSafely(ToPath(path), EncodeSource({window_.Editor().Text(), encoding_, byteOrderMark_}));
-    });
+    const SourceText written = EncodeSource(file_, window_.Editor().Text());
+    NamingFile("save", ToPath(path), [&] { SaveSafely(ToPath(path), written.bytes); });
+    file_ = written;
     window_.Editor().document()->setModified(false);
     SetPath(path);
 }

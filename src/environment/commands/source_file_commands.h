@@ -45,9 +45,8 @@ private:
     TVorlan& window_;
     TResult& form_;
     FileChooser& chooser_;
-    QString path_; // empty while the text has no file
-    Encoding encoding_ = Encoding::utf8;
-    bool byteOrderMark_ = false;
+    QString path_;    // empty while the text has no file
+    SourceText file_; // as the file holds it: read, or last written
 };
 
 } // namespace vorlan

@@ -1,10 +1,13 @@
 #include "environment/editor/colour_overlay.h"
 
+#include "environment/editor/line_pieces.h"
 #include "widgets/colours.h"
 
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace vorlan {
@@ -17,7 +20,7 @@ QTextCharFormat Format(const QColor& colour, QFont::Weight weight) {
     return format;
 }
 
-QTextCharFormat FormatOf(TextStyle style) {
+QTextCharFormat MakeFormat(TextStyle style) {
     switch (style) {
     case TextStyle::symbol: return Format(Green, QFont::Normal);
     case TextStyle::reservedWord: return Format(Navy, QFont::Bold);
@@ -31,6 +34,17 @@ QTextCharFormat FormatOf(TextStyle style) {
     return {};
 }
 
+/// Made once: a long text has many thousands of coloured pieces.
+const QTextCharFormat& FormatOf(TextStyle style) {
+    static const std::array<QTextCharFormat, static_cast<size_t>(TextStyle::comment) + 1> Formats = [] {
+        std::array<QTextCharFormat, static_cast<size_t>(TextStyle::comment) + 1> formats;
+        for (size_t each = 0; each < formats.size(); ++each)
+            formats[each] = MakeFormat(static_cast<TextStyle>(each));
+        return formats;
+    }();
+    return Formats[static_cast<size_t>(style)];
+}
+
 } // namespace
 
 ColourOverlay::ColourOverlay(QTextDocument* document)
@@ -42,13 +56,55 @@ ColourOverlay::ColourOverlay(QTextDocument* document)
 }
 
 void ColourOverlay::ColourAll() {
-    ColourSyntax(document()->toRawText(), styles_);
+    ColourBlocks(document()->begin(), document()->lastBlock());
     rehighlight();
 }
 
-void ColourOverlay::ColourLine(const QTextBlock& line) {
-    ColourSyntax(line.text(), StylesOf(line));
-    rehighlightBlock(line);
+void ColourOverlay::ColourLine(const QTextBlock& head, const QTextBlock& tail) {
+    ColourBlocks(head, tail);
+    Rehighlight(head, tail);
+}
+
+// The pieces of a line are coloured as the line that they are: the ends between them are left out of the text
+// that is coloured, and each takes the style of the character before it.
+void ColourOverlay::ColourBlocks(const QTextBlock& first, const QTextBlock& last) {
+    StylesOf(first);
+    QString text;
+    std::vector<TextStyle> styles;
+    std::vector<size_t> joins; // the places in the styles where a piece ended
+    for (QTextBlock block = first;; block = block.next()) {
+        if (block != first) {
+            if (ContinuesLine(block)) {
+                joins.push_back(styles.size());
+            } else {
+                text += u'\n';
+                styles.push_back(styles_[block.position() - 1]);
+            }
+        }
+        text += block.text();
+        const auto own = styles_.begin() + block.position();
+        styles.insert(styles.end(), own, own + block.text().size());
+        if (block == last)
+            break;
+    }
+    ColourSyntax(text, styles);
+
+    auto place = styles_.begin() + first.position();
+    auto done = styles.begin();
+    for (const size_t join : joins) {
+        place = std::copy(done, styles.begin() + static_cast<qsizetype>(join), place);
+        done = styles.begin() + static_cast<qsizetype>(join);
+        *place++ = done == styles.begin() ? TextStyle::plain : done[-1];
+    }
+    std::copy(done, styles.end(), place);
+}
+
+// Each block that is drawn anew by itself is laid out anew by itself, which costs more than drawing all.
+void ColourOverlay::Rehighlight(const QTextBlock& first, const QTextBlock& last) {
+    if (first == last)
+        rehighlightBlock(first);
+    else
+        rehighlight();
 }
 
 void ColourOverlay::ClearAll() {
@@ -57,10 +113,11 @@ void ColourOverlay::ClearAll() {
     rehighlight();
 }
 
-void ColourOverlay::ClearLine(const QTextBlock& line) {
-    const std::span<TextStyle> styles = StylesOf(line);
-    std::fill(styles.begin(), styles.end(), TextStyle::plain);
-    rehighlightBlock(line);
+void ColourOverlay::ClearLine(const QTextBlock& head, const QTextBlock& tail) {
+    StylesOf(head);
+    std::fill(styles_.begin() + head.position(), styles_.begin() + tail.position() + tail.length(),
+              TextStyle::plain);
+    Rehighlight(head, tail);
 }
 
 void ColourOverlay::highlightBlock(const QString& text) {
@@ -76,6 +133,16 @@ void ColourOverlay::highlightBlock(const QString& text) {
 // Qt may report more characters than have changed, so those that are the same at either end keep their
 // styles.
 void ColourOverlay::FollowEdit(int position, int removed, int added) {
+    // Colouring and marking report their blocks as changed, and leave the text as it was: looking at those
+    // characters alone is quicker than looking at the whole text again.
+    if (removed == added && position + added <= text_.size()) {
+        QTextCursor range(document());
+        range.setPosition(position);
+        range.setPosition(std::min(position + added, document()->characterCount() - 1),
+                          QTextCursor::KeepAnchor);
+        if (QStringView(text_).sliced(position, added) == range.selectedText())
+            return;
+    }
     const QString oldText = std::exchange(text_, document()->toRawText());
     const qsizetype tailBefore = std::max<qsizetype>(oldText.size() - position - removed, 0);
     const qsizetype tailAfter = std::max<qsizetype>(text_.size() - position - added, 0);

@@ -15,16 +15,18 @@ public:
     explicit ColourOverlay(QTextDocument* document);
 
     void ColourAll();
-    /// Colours the line as if there were no others.
-    void ColourLine(const QTextBlock& line);
+    /// Colours the line, from its first block to its last, as if there were no others.
+    void ColourLine(const QTextBlock& head, const QTextBlock& tail);
     void ClearAll();
-    void ClearLine(const QTextBlock& line);
+    void ClearLine(const QTextBlock& head, const QTextBlock& tail);
 
 protected:
     void highlightBlock(const QString& text) override;
 
 private:
     void FollowEdit(int position, int removed, int added);
+    void ColourBlocks(const QTextBlock& first, const QTextBlock& last);
+    void Rehighlight(const QTextBlock& first, const QTextBlock& last);
     std::span<TextStyle> StylesOf(const QTextBlock& line);
 
     QString text_;                  // as it was after the last edit

@@ -1,6 +1,7 @@
 #include "environment/editor/error_pane.h"
 
 #include "compiler/error_listing.h"
+#include "environment/editor/line_pieces.h"
 #include "environment/fonts.h"
 
 #include <QTextBlock>
@@ -24,12 +25,19 @@ ErrorPane::ErrorPane(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+// The listing of a long source line is as long, and is held in pieces as the editor holds it.
+void ErrorPane::ShowText(const QString& text) {
+    const PiecedText pieced = CutLongLines(text);
+    setPlainText(pieced.shown);
+    MarkContinuations(*document(), pieced.continuations);
+}
+
 void ErrorPane::mousePressEvent(QMouseEvent* event) {
     const QTextCursor clicked = cursorForPosition(event->pos());
     if (event->button() != Qt::LeftButton)
         setTextCursor(clicked);
     QPlainTextEdit::mousePressEvent(event);
-    emit Clicked(compiler::SourceLineOfListing(clicked.block().text().toStdString()));
+    emit Clicked(compiler::SourceLineOfListing(LineHead(clicked.block()).text().toStdString()));
 }
 
 } // namespace vorlan

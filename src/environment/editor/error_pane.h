@@ -11,6 +11,8 @@ class ErrorPane : public QPlainTextEdit {
 public:
     explicit ErrorPane(QWidget* parent = nullptr);
 
+    void ShowText(const QString& text);
+
 signals:
     /// The source line that the clicked line of the listing is about, or 0 when it names none.
     void Clicked(int sourceLine);

@@ -2,6 +2,7 @@
 
 #include "compiler/field_format.h"
 #include "environment/editor/colour_overlay.h"
+#include "environment/editor/line_pieces.h"
 #include "environment/fonts.h"
 #include "widgets/colours.h"
 #include "widgets/form_style.h"
@@ -79,14 +80,56 @@ void SourceEditor::SetEditorTabs() {
 }
 
 QString SourceEditor::Text() const {
-    return WithNewlines(document()->toRawText());
+    if (!pieced_)
+        return WithNewlines(document()->toRawText());
+    return TextBetween(*document(), 0, document()->characterCount() - 1);
 }
 
 void SourceEditor::Load(const QString& text) {
     ErrorLine = {};
-    setPlainText(text);
+    const PiecedText pieced = CutLongLines(text);
+    pieced_ = !pieced.continuations.empty();
+    setPlainText(pieced.shown);
+    MarkContinuations(*document(), pieced.continuations);
     ClearMarkUp();
     document()->setModified(false);
+}
+
+QTextBlock SourceEditor::BlockOf(int line) const {
+    if (!pieced_)
+        return document()->findBlockByNumber(line - 1);
+    int count = 0;
+    QTextBlock block = document()->begin();
+    for (; block.isValid(); block = block.next()) {
+        if (!ContinuesLine(block) && ++count == line)
+            break;
+    }
+    return block;
+}
+
+int SourceEditor::LineOf(const QTextBlock& block) const {
+    if (!pieced_)
+        return block.blockNumber() + 1;
+    int line = 0;
+    for (QTextBlock counted = document()->begin(); counted.isValid(); counted = counted.next()) {
+        line += ContinuesLine(counted) ? 0 : 1;
+        if (counted == block)
+            break;
+    }
+    return line;
+}
+
+int SourceEditor::LineCount() const {
+    return LineOf(document()->lastBlock());
+}
+
+int SourceEditor::CaretColumn() const {
+    const QTextCursor caret = textCursor();
+    int joins = 0;
+    QTextBlock head = caret.block();
+    for (; ContinuesLine(head); head = head.previous())
+        ++joins;
+    return caret.position() - head.position() - joins + 1;
 }
 
 void SourceEditor::ColourSyntax() {
@@ -95,7 +138,8 @@ void SourceEditor::ColourSyntax() {
 }
 
 void SourceEditor::ColourLine(int line) {
-    colours_->ColourLine(BlockOf(line));
+    const QTextBlock head = BlockOf(line);
+    colours_->ColourLine(head, LineTail(head));
     MoveCaretToStart();
 }
 
@@ -132,15 +176,16 @@ void SourceEditor::SetBreakpointMark(int line, bool marked) {
         breakpointLines_.insert(line);
     else
         breakpointLines_.remove(line);
-    colours_->ClearLine(BlockOf(line));
+    const QTextBlock head = BlockOf(line);
+    colours_->ClearLine(head, LineTail(head));
     ShowBackgrounds();
 }
 
 void SourceEditor::MarkErrorLine(int line) {
-    if (line < 1 || line > blockCount())
+    if (line < 1 || line > LineCount())
         return;
     ErrorLine = QTextCursor(BlockOf(line));
-    colours_->ClearLine(ErrorLine.block());
+    colours_->ClearLine(ErrorLine.block(), LineTail(ErrorLine.block()));
     ShowBackgrounds();
     setTextCursor(ErrorLine);
     ColourSyntax();
@@ -149,15 +194,15 @@ void SourceEditor::MarkErrorLine(int line) {
 void SourceEditor::ClearErrorLine() {
     if (ErrorLine.isNull())
         return;
-    colours_->ClearLine(ErrorLine.block());
+    colours_->ClearLine(ErrorLine.block(), LineTail(ErrorLine.block()));
     ErrorLine = {};
     ShowBackgrounds();
 }
 
-QColor SourceEditor::BackgroundOf(const QTextBlock& block) const {
-    if (!ErrorLine.isNull() && ErrorLine.block() == block)
+QColor SourceEditor::BackgroundOf(const QTextBlock& block, int line) const {
+    if (!ErrorLine.isNull() && ErrorLine.block() == LineHead(block))
         return Yellow;
-    return HasBreakpointMark(block.blockNumber() + 1) ? Aqua : QColor();
+    return HasBreakpointMark(line) ? Aqua : QColor();
 }
 
 void SourceEditor::ShowBackgrounds() {
@@ -169,9 +214,12 @@ std::vector<SourceEditor::Row> SourceEditor::VisibleRows(int width) const {
     std::vector<Row> rows;
     QTextBlock block = firstVisibleBlock();
     double top = blockBoundingGeometry(block).translated(contentOffset()).top();
+    int line = LineOf(block) - (ContinuesLine(block) ? 0 : 1);
     for (; block.isValid() && top < viewport()->height(); block = block.next()) {
+        const bool startsLine = !ContinuesLine(block);
+        line += startsLine ? 1 : 0;
         const double height = blockBoundingRect(block).height();
-        rows.push_back({block.blockNumber() + 1, QRectF(0, top, width, height), BackgroundOf(block)});
+        rows.push_back({line, startsLine, QRectF(0, top, width, height), BackgroundOf(block, line)});
         top += height;
     }
     return rows;
@@ -203,8 +251,9 @@ void SourceEditor::PaintMargin() {
             painter.fillRect(row.area, row.mark);
         else
             painter.fillRect(row.area.adjusted(0, 0, -digitWidth, 0), Silver);
-        painter.drawText(row.area.adjusted(0, 0, -2 * digitWidth, 0), Qt::AlignRight | Qt::AlignTop,
-                         QString::number(row.line));
+        if (row.startsLine)
+            painter.drawText(row.area.adjusted(0, 0, -2 * digitWidth, 0), Qt::AlignRight | Qt::AlignTop,
+                             QString::number(row.line));
     }
 }
 
@@ -220,29 +269,35 @@ std::unique_ptr<QTextDocument> SourceEditor::PrintableCopy() const {
     auto copy = std::make_unique<QTextDocument>();
     copy->setDefaultFont(font());
     QTextCursor end(copy.get());
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
-        if (block != document()->begin())
+    int line = 1;
+    for (QTextBlock head = document()->begin(); head.isValid(); head = LineTail(head).next(), ++line) {
+        if (line > 1)
             end.insertBlock();
-        AppendPrintedLine(end, block);
+        AppendPrintedLine(end, head, line);
     }
     return copy;
 }
 
-void SourceEditor::AppendPrintedLine(QTextCursor& end, const QTextBlock& block) const {
+void SourceEditor::AppendPrintedLine(QTextCursor& end, const QTextBlock& head, int line) const {
     QTextBlockFormat paragraph;
     paragraph.setTabPositions(document()->defaultTextOption().tabs());
     QTextCharFormat numberField;
-    if (const QColor mark = BackgroundOf(block); mark.isValid())
+    if (const QColor mark = BackgroundOf(head, line); mark.isValid())
         paragraph.setBackground(mark);
     else
         numberField.setBackground(Silver);
     end.setBlockFormat(paragraph);
 
-    if (block.blockNumber() < numberedLines_) {
-        end.insertText(SilverPart(NumberPrefix(block.blockNumber() + 1)), numberField);
+    if (line <= numberedLines_) {
+        end.insertText(SilverPart(NumberPrefix(line)), numberField);
         end.insertText(" ", {});
     }
-    AppendColouredText(end, block);
+    const QTextBlock tail = LineTail(head);
+    for (QTextBlock piece = head;; piece = piece.next()) {
+        AppendColouredText(end, piece);
+        if (piece == tail)
+            return;
+    }
 }
 
 void SourceEditor::paintEvent(QPaintEvent* event) {
@@ -261,24 +316,49 @@ void SourceEditor::resizeEvent(QResizeEvent* event) {
     PlaceMargin();
 }
 
-// Qt's own Shift+Return starts a line that would be none for the compiler.
+// Qt's own Shift+Return starts a line that would be none for the compiler. Qt's own Return would give the new
+// line the marks of the block where it starts, and so make it a piece of the line before.
 void SourceEditor::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::InsertLineSeparator))
         event->setModifiers(Qt::NoModifier);
+    if (pieced_ && !isReadOnly() && event->matches(QKeySequence::InsertParagraphSeparator)) {
+        InsertLines("\n");
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 
 // Qt's own would turn no-break spaces into blanks.
 QMimeData* SourceEditor::createMimeDataFromSelection() const {
     auto* selection = new QMimeData;
-    selection->setText(WithNewlines(textCursor().selectedText()));
+    const QTextCursor selected = textCursor();
+    selection->setText(TextBetween(*document(), selected.selectionStart(), selected.selectionEnd()));
     return selection;
 }
 
 void SourceEditor::insertFromMimeData(const QMimeData* source) {
     if (isReadOnly())
         return;
-    insertPlainText(source->text().replace(QChar::LineSeparator, u'\n'));
+    const QString text = source->text().replace(QChar::LineSeparator, u'\n');
+    if (pieced_)
+        InsertLines(text);
+    else
+        insertPlainText(text);
+    ensureCursorVisible();
+}
+
+void SourceEditor::InsertLines(const QString& text) {
+    QTextCursor caret = textCursor();
+    caret.beginEditBlock();
+    caret.removeSelectedText();
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            caret.insertBlock(QTextBlockFormat());
+        caret.insertText(lines[i]);
+    }
+    caret.endEditBlock();
+    setTextCursor(caret);
     ensureCursorVisible();
 }
 
@@ -286,7 +366,7 @@ void SourceEditor::mousePressEvent(QMouseEvent* event) {
     const QTextCursor clicked = cursorForPosition(event->pos());
     if (LinesNumbered()) {
         setFocus(Qt::MouseFocusReason);
-        emit NumberedLineClicked(clicked.blockNumber() + 1);
+        emit NumberedLineClicked(LineOf(clicked.block()));
         return;
     }
     if (event->button() != Qt::LeftButton)

@@ -24,6 +24,9 @@ public:
     /// Starts afresh with the text: plain, unmodified, nothing to undo, the caret at the start.
     void Load(const QString& text);
     bool IsEmpty() const { return document()->isEmpty(); }
+    /// Where the caret is in the text, counted from 1.
+    int CaretLine() const { return LineOf(textCursor().block()); }
+    int CaretColumn() const;
 
     // Colouring puts the caret at the start of the text, but leaves the view where it is.
     void ColourSyntax();
@@ -65,30 +68,36 @@ private:
     /// A line as it lies in the view.
     struct Row {
         int line;
+        bool startsLine; // the line's first piece
         QRectF area;
         QColor mark;
     };
 
     void SetEditorTabs();
     void MoveCaretToStart();
-    QTextBlock BlockOf(int line) const { return document()->findBlockByNumber(line - 1); }
+    // Lines and blocks are the same while no line is held in pieces.
+    QTextBlock BlockOf(int line) const;
+    int LineOf(const QTextBlock& block) const;
+    int LineCount() const;
+    void InsertLines(const QString& text);
     bool LinesNumbered() const { return numberedLines_ > 0; }
 
     /// What stands before a numbered line: its number in a field, and two blanks.
     QString NumberPrefix(int line) const;
     void PlaceMargin();
     /// An invalid colour for a line without a mark.
-    QColor BackgroundOf(const QTextBlock& block) const;
+    QColor BackgroundOf(const QTextBlock& block, int line) const;
     void ShowBackgrounds();
 
     std::vector<Row> VisibleRows(int width) const;
     void PaintMargin();
     void PaintMarks();
-    void AppendPrintedLine(QTextCursor& end, const QTextBlock& block) const;
+    void AppendPrintedLine(QTextCursor& end, const QTextBlock& head, int line) const;
 
     ColourOverlay* colours_;
     QWidget* margin_;
     int numberedLines_ = 0;
+    bool pieced_ = false; // a line of the loaded text is held in pieces
     QSet<int> breakpointLines_;
     QTextCursor ErrorLine; // null when no line is highlighted; it follows its line through edits
 };

@@ -1,5 +1,5 @@
-// Between the bytes of a source file and the text in the editor. Apart from its line ends, which become
-// CR LF, a file that is opened and saved again keeps every byte.
+// Between the bytes of a source file and the text in the editor. A text that is saved as it was read gets
+// back the bytes that it was read from; a changed one gets the file's encoding and a CR LF for each line.
 #pragma once
 
 #include <QString>
@@ -9,19 +9,29 @@
 
 namespace vorlan {
 
-enum class Encoding { utf8, latin1 };
+enum class Encoding { utf8, latin1, utf16le, utf16be };
 
 struct SourceText {
     /// "\n" ends a line, and no other character does: the editor and the compiler count the same lines.
     QString text;
     Encoding encoding = Encoding::utf8;
     bool byteOrderMark = false;
+    /// The bytes that the text was read from or written as; empty for a text that has no file.
+    std::string bytes;
 };
 
-/// Bytes that are not valid UTF-8 are read as Latin-1.
+/// A file that begins with a UTF-16 byte order mark is read as UTF-16. Other bytes that are not valid UTF-8
+/// are read as Latin-1. When the file ends its lines by CR alone, with no LF anywhere, each CR ends a line.
 SourceText DecodeSource(std::string_view bytes);
 
-/// Every line gets its CR LF, also the last. A text that Latin-1 cannot hold is written as UTF-8.
-std::string EncodeSource(const SourceText& source);
+/// The text as the file should now hold it. The text of the file gives back its bytes. Any other text gets
+/// the file's encoding and byte order mark, and a CR LF for every line, also the last; a text that Latin-1
+/// cannot hold is written as UTF-8.
+SourceText EncodeSource(const SourceText& file, const QString& text);
+
+/// The bytes that the compiler reads, with no byte order mark: the text in the machine's character set,
+/// Latin-1, so that each character of a string or a CHAR is one byte, whatever the file holds. A text that
+/// has characters beyond that set goes as UTF-8.
+std::string CompilerBytes(const QString& text);
 
 } // namespace vorlan
