@@ -2,9 +2,9 @@
 
 #include "platform/error.h"
 #include "platform/saved_file.h"
+#include "widgets/form_style.h"
 #include "widgets/guard.h"
 #include "widgets/text_conversion.h"
-#include "widgets/form_style.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <deque>
-
 #include <sys/stat.h>
 
 namespace vorlan::test {
