@@ -9,7 +9,8 @@ fail() {
     echo "$*" >&2
     exit 1
 }
-has_left() { [[ $(active_title) != "$1" ]]; }
+# The main window may come back before it has taken the opened file's name.
+has_opened_sum() { [[ $(active_title) == "Vorlan - "*sum.vln ]]; }
 
 start_desktop
 latin=$'caf\xe9'
@@ -19,9 +20,8 @@ write_sum_program
 start_program
 press_in "Vorlan - Untitled" ctrl+o
 press_in "Open" s u m period v l n Return
-await has_left "Open"
+await has_opened_sum
 main=$(active_title)
-[[ $main == "Vorlan - Untitled" ]] && fail "The Open dialog did not open sum.vln in its start folder."
 press_in "$main" ctrl+End Return braceleft space s a v e d space braceright ctrl+s
 await grep -q "{ saved }" sum.vln
 press_in "$main" ctrl+F9 F9
