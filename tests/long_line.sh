@@ -2,14 +2,14 @@
 # A source line of a million characters holds the window up for no more than a moment at any step: open,
 # compile with the listing that shows the line again, and a click on the listing's error line, at the scale
 # factors 1 and 2. Each step must be done, and the window ready for the next command, within a few seconds.
-# Usage: long_line.sh PROGRAM
+# Usage: long_line.sh PROGRAM [SECONDS]
 source "$(dirname "$0")/desktop.sh"
 
 # Statements with no program heading: the listing begins with "(1):" and the whole line.
 awk 'BEGIN { for (i = 0; i < 25000; ++i) printf "begin x := (1 + 2) * 3; writeln(\x27a\x27) end; " }' >long.vln
 echo >>long.vln
 
-most_seconds=3
+most_seconds=${2:-3}
 now() { date +%s%N; }
 step_began=0
 # Waits until the window has done the step and opens the Open dialog, then closes that again.
