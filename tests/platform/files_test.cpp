@@ -140,8 +140,10 @@ TEST_F(Files, NothingButAFileIsWritten) {
         {"WriteFile", [](const fs::path& at) { WriteFile(at, "x"); }},
     };
     const fs::path device = DiscardingDevice(folder);
-    for (const auto& [name, write] : writes) {
+    for (const auto& [name, writing] : writes) {
         SCOPED_TRACE(name);
+        // Clang before version 16 lets no lambda capture a structured binding.
+        const auto& write = writing;
         EXPECT_THAT([&] { write(pipe); }, FailsWith(Writing(pipe, "Not a regular file")));
         EXPECT_THAT([&] { write(device); }, FailsWith(Writing(device, "Not a regular file")));
     }

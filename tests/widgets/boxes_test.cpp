@@ -96,15 +96,14 @@ TEST(Boxes, AreAsWideAsTheirLongestLineUpToTheScreensWidth) {
 // The desktop's title bar holds the caption beside an icon and three buttons, which with their margins take
 // some seven lines' height, and would cut the caption of a narrower box to "...".
 TEST(Boxes, AShortTextLeavesRoomForTheCaption) {
-    QTimer::singleShot(0, [] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QFont titleFont = box->font();
-        titleFont.setBold(true);
-        const int iconAndButtons = 7 * box->fontMetrics().height();
-        EXPECT_GE(box->width(), QFontMetrics(titleFont).horizontalAdvance("Error") + iconAndButtons);
-        box->close();
-    });
-    ShowError(nullptr, "Disk full");
+    CheckWhileShown<QMessageBox>(
+        [] { ShowError(nullptr, "Disk full"); },
+        [](QMessageBox& box) {
+            QFont titleFont = box.font();
+            titleFont.setBold(true);
+            const int iconAndButtons = 7 * box.fontMetrics().height();
+            EXPECT_GE(box.width(), QFontMetrics(titleFont).horizontalAdvance("Error") + iconAndButtons);
+        });
 }
 
 TEST(Boxes, APromptOfOneLongWordIsWrapped) {
