@@ -170,9 +170,9 @@ TEST_F(Editor, TextThatReplacesASelectionGetsNoneOfItsColours) {
     EXPECT_EQ(ColourAt(1, 1), Black);
 }
 
-// The editor holds a line of more than 1000 characters in pieces of its own; the tests count in those rows.
-TEST_F(Editor, ALongLineIsShownInPiecesAndStaysOneLine) {
-    // The first piece ends inside "begin", as no blank is near.
+// The editor holds a line of more than 1000 characters in chunks of its own; the tests count in those rows.
+TEST_F(Editor, ALongLineIsShownInChunksAndStaysOneLine) {
+    // The first chunk ends inside "begin", as no blank is near.
     const QString longLine = QString("x;").repeated(499) + "begin;" + QString("x;").repeated(300);
     const QString text = "program p;\n" + longLine + "\nend.";
     editor.Load(text);
@@ -193,7 +193,7 @@ TEST_F(Editor, ALongLineIsShownInPiecesAndStaysOneLine) {
     Choose("mcCopy");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "begin");
 
-    // A new line in a piece is a line of its own; what is pasted keeps its lines.
+    // A new line in a chunk is a line of its own; what is pasted keeps its lines.
     caret.setPosition(Line(3).position() + 3);
     editor.setTextCursor(caret);
     Press("Return");
@@ -207,7 +207,7 @@ TEST_F(Editor, ALongLineIsShownInPiecesAndStaysOneLine) {
     EXPECT_EQ(editor.Text(), text);
 }
 
-TEST_F(Editor, MarksCoverEveryPieceOfALongLine) {
+TEST_F(Editor, MarksCoverEveryChunkOfALongLine) {
     editor.Load("program p;\nbegin\n (* " + QString("comment ").repeated(300) + "*) writeln;\n  x\nend.");
     Choose("mcCompile");
     auto& pane = Child<ErrorPane>(window, "RichEdit2");
@@ -228,7 +228,7 @@ TEST_F(Editor, MarksCoverEveryPieceOfALongLine) {
     EXPECT_EQ(NumberField(4), Aqua);
     EXPECT_EQ(NumberField(7), Silver);
 
-    // The view begins with a piece.
+    // The view begins with a chunk.
     editor.verticalScrollBar()->setValue(3);
     EXPECT_EQ(NumberField(4), Aqua);
     EXPECT_EQ(NumberField(6), Aqua);

@@ -1,6 +1,6 @@
 #include "environment/editor/colour_overlay.h"
 
-#include "environment/editor/line_pieces.h"
+#include "environment/editor/line_chunks.h"
 #include "widgets/colours.h"
 
 #include <QTextCursor>
@@ -34,7 +34,7 @@ QTextCharFormat MakeFormat(TextStyle style) {
     return {};
 }
 
-/// Made once: a long text has many thousands of coloured pieces.
+/// Made once: a long text has many thousands of coloured chunks.
 const QTextCharFormat& FormatOf(TextStyle style) {
     static const std::array<QTextCharFormat, static_cast<size_t>(TextStyle::comment) + 1> Formats = [] {
         std::array<QTextCharFormat, static_cast<size_t>(TextStyle::comment) + 1> formats;
@@ -65,13 +65,13 @@ void ColourOverlay::ColourLine(const QTextBlock& head, const QTextBlock& tail) {
     Rehighlight(head, tail);
 }
 
-// The pieces of a line are coloured as the line that they are: the ends between them are left out of the text
+// The chunks of a line are coloured as the line that they are: the ends between them are left out of the text
 // that is coloured, and each takes the style of the character before it.
 void ColourOverlay::ColourBlocks(const QTextBlock& first, const QTextBlock& last) {
     StylesOf(first);
     QString text;
     std::vector<TextStyle> styles;
-    std::vector<size_t> joins; // the places in the styles where a piece ended
+    std::vector<size_t> joins; // the places in the styles where a chunk ended
     for (QTextBlock block = first;; block = block.next()) {
         if (block != first) {
             if (ContinuesLine(block)) {

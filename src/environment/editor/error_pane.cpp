@@ -1,7 +1,7 @@
 #include "environment/editor/error_pane.h"
 
 #include "compiler/error_listing.h"
-#include "environment/editor/line_pieces.h"
+#include "environment/editor/line_chunks.h"
 #include "environment/fonts.h"
 
 #include <QTextBlock>
@@ -25,11 +25,11 @@ ErrorPane::ErrorPane(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-// The listing of a long source line is as long, and is held in pieces as the editor holds it.
+// The listing of a long source line is as long, and is held in chunks as the editor holds it.
 void ErrorPane::ShowText(const QString& text) {
-    const PiecedText pieced = CutLongLines(text);
-    setPlainText(pieced.shown);
-    MarkContinuations(*document(), pieced.continuations);
+    const ChunkdText chunkd = CutLongLines(text);
+    setPlainText(chunkd.shown);
+    MarkContinuations(*document(), chunkd.continuations);
 }
 
 void ErrorPane::mousePressEvent(QMouseEvent* event) {

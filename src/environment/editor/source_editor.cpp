@@ -2,7 +2,7 @@
 
 #include "compiler/field_format.h"
 #include "environment/editor/colour_overlay.h"
-#include "environment/editor/line_pieces.h"
+#include "environment/editor/line_chunks.h"
 #include "environment/fonts.h"
 #include "widgets/colours.h"
 #include "widgets/form_style.h"
@@ -80,23 +80,23 @@ void SourceEditor::SetEditorTabs() {
 }
 
 QString SourceEditor::Text() const {
-    if (!pieced_)
+    if (!chunkd_)
         return WithNewlines(document()->toRawText());
     return TextBetween(*document(), 0, document()->characterCount() - 1);
 }
 
 void SourceEditor::Load(const QString& text) {
     ErrorLine = {};
-    const PiecedText pieced = CutLongLines(text);
-    pieced_ = !pieced.continuations.empty();
-    setPlainText(pieced.shown);
-    MarkContinuations(*document(), pieced.continuations);
+    const ChunkdText chunkd = CutLongLines(text);
+    chunkd_ = !chunkd.continuations.empty();
+    setPlainText(chunkd.shown);
+    MarkContinuations(*document(), chunkd.continuations);
     ClearMarkUp();
     document()->setModified(false);
 }
 
 QTextBlock SourceEditor::BlockOf(int line) const {
-    if (!pieced_)
+    if (!chunkd_)
         return document()->findBlockByNumber(line - 1);
     int count = 0;
     QTextBlock block = document()->begin();
@@ -108,7 +108,7 @@ QTextBlock SourceEditor::BlockOf(int line) const {
 }
 
 int SourceEditor::LineOf(const QTextBlock& block) const {
-    if (!pieced_)
+    if (!chunkd_)
         return block.blockNumber() + 1;
     int line = 0;
     for (QTextBlock counted = document()->begin(); counted.isValid(); counted = counted.next()) {
@@ -293,9 +293,9 @@ void SourceEditor::AppendPrintedLine(QTextCursor& end, const QTextBlock& head, i
         end.insertText(" ", {});
     }
     const QTextBlock tail = LineTail(head);
-    for (QTextBlock piece = head;; piece = piece.next()) {
-        AppendColouredText(end, piece);
-        if (piece == tail)
+    for (QTextBlock chunk = head;; chunk = chunk.next()) {
+        AppendColouredText(end, chunk);
+        if (chunk == tail)
             return;
     }
 }
@@ -317,11 +317,11 @@ void SourceEditor::resizeEvent(QResizeEvent* event) {
 }
 
 // Qt's own Shift+Return starts a line that would be none for the compiler. Qt's own Return would give the new
-// line the marks of the block where it starts, and so make it a piece of the line before.
+// line the marks of the block where it starts, and so make it a chunk of the line before.
 void SourceEditor::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::InsertLineSeparator))
         event->setModifiers(Qt::NoModifier);
-    if (pieced_ && !isReadOnly() && event->matches(QKeySequence::InsertParagraphSeparator)) {
+    if (chunkd_ && !isReadOnly() && event->matches(QKeySequence::InsertParagraphSeparator)) {
         InsertLines("\n");
         return;
     }
@@ -340,7 +340,7 @@ void SourceEditor::insertFromMimeData(const QMimeData* source) {
     if (isReadOnly())
         return;
     const QString text = source->text().replace(QChar::LineSeparator, u'\n');
-    if (pieced_)
+    if (chunkd_)
         InsertLines(text);
     else
         insertPlainText(text);

@@ -68,14 +68,14 @@ private:
     /// A line as it lies in the view.
     struct Row {
         int line;
-        bool startsLine; // the line's first piece
+        bool startsLine; // the line's first chunk
         QRectF area;
         QColor mark;
     };
 
     void SetEditorTabs();
     void MoveCaretToStart();
-    // Lines and blocks are the same while no line is held in pieces.
+    // Lines and blocks are the same while no line is held in chunks.
     QTextBlock BlockOf(int line) const;
     int LineOf(const QTextBlock& block) const;
     int LineCount() const;
@@ -97,7 +97,7 @@ private:
     ColourOverlay* colours_;
     QWidget* margin_;
     int numberedLines_ = 0;
-    bool pieced_ = false; // a line of the loaded text is held in pieces
+    bool chunkd_ = false; // a line of the loaded text is held in chunks
     QSet<int> breakpointLines_;
     QTextCursor ErrorLine; // null when no line is highlighted; it follows its line through edits
 };

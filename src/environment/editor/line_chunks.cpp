@@ -1,4 +1,4 @@
-#include "environment/editor/line_pieces.h"
+#include "environment/editor/line_chunks.h"
 
 #include "widgets/text_conversion.h"
 
@@ -10,11 +10,11 @@ namespace {
 
 constexpr int ContinuesProperty = QTextFormat::UserProperty + 1;
 
-/// Where the piece that begins at the start should end.
-qsizetype PieceEnd(QStringView line, qsizetype start) {
-    const qsizetype limit = start + LongestPiece;
-    const qsizetype blank = line.sliced(start, LongestPiece).lastIndexOf(u' ');
-    if (blank >= LongestPiece / 2)
+/// Where the chunk that begins at the start should end.
+qsizetype ChunkEnd(QStringView line, qsizetype start) {
+    const qsizetype limit = start + LongestChunk;
+    const qsizetype blank = line.sliced(start, LongestChunk).lastIndexOf(u' ');
+    if (blank >= LongestChunk / 2)
         return start + blank + 1;
     // A character of two code units stays whole.
     return line[limit].isLowSurrogate() ? limit - 1 : limit;
@@ -22,25 +22,25 @@ qsizetype PieceEnd(QStringView line, qsizetype start) {
 
 } // namespace
 
-PiecedText CutLongLines(QStringView text) {
-    PiecedText pieced;
-    pieced.shown.reserve(text.size());
+ChunkdText CutLongLines(QStringView text) {
+    ChunkdText chunkd;
+    chunkd.shown.reserve(text.size());
     int block = 0;
     for (qsizetype start = 0;; ++block) {
         const qsizetype lineEnd = text.indexOf(u'\n', start);
         const QStringView line = text.sliced(start, (lineEnd < 0 ? text.size() : lineEnd) - start);
-        qsizetype piece = 0;
-        while (line.size() - piece > LongestPiece) {
-            const qsizetype end = PieceEnd(line, piece);
-            pieced.shown += line.sliced(piece, end - piece);
-            pieced.shown += u'\n';
-            pieced.continuations.push_back(++block);
-            piece = end;
+        qsizetype chunk = 0;
+        while (line.size() - chunk > LongestChunk) {
+            const qsizetype end = ChunkEnd(line, chunk);
+            chunkd.shown += line.sliced(chunk, end - chunk);
+            chunkd.shown += u'\n';
+            chunkd.continuations.push_back(++block);
+            chunk = end;
         }
-        pieced.shown += line.sliced(piece);
+        chunkd.shown += line.sliced(chunk);
         if (lineEnd < 0)
-            return pieced;
-        pieced.shown += u'\n';
+            return chunkd;
+        chunkd.shown += u'\n';
         start = lineEnd + 1;
     }
 }
