@@ -27,9 +27,7 @@ ErrorPane::ErrorPane(QWidget* parent) : QPlainTextEdit(parent) {
 
 // The listing of a long source line is as long, and is held in chunks as the editor holds it.
 void ErrorPane::ShowText(const QString& text) {
-    const ChunkdText chunkd = CutLongLines(text);
-    setPlainText(chunkd.shown);
-    MarkContinuations(*document(), chunkd.continuations);
+    ShowInChunks(*this, text);
 }
 
 void ErrorPane::mousePressEvent(QMouseEvent* event) {

@@ -2,11 +2,24 @@
 
 #include "widgets/text_conversion.h"
 
+#include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <vector>
+
 namespace vorlan {
 namespace {
+
+/// No chunk is longer. A line is cut after a blank where there is one in the second half of a chunk.
+constexpr qsizetype LongestChunk = 1000;
+
+struct ChunkedText {
+    /// The text with "\n" between its chunks.
+    QString shown;
+    /// The numbers of the blocks, counted from 0, that continue the line before them.
+    std::vector<int> continuations;
+};
 
 constexpr int ContinuesProperty = QTextFormat::UserProperty + 1;
 
@@ -20,11 +33,9 @@ qsizetype ChunkEnd(QStringView line, qsizetype start) {
     return line[limit].isLowSurrogate() ? limit - 1 : limit;
 }
 
-} // namespace
-
-ChunkdText CutLongLines(QStringView text) {
-    ChunkdText chunkd;
-    chunkd.shown.reserve(text.size());
+ChunkedText CutLongLines(QStringView text) {
+    ChunkedText chunked;
+    chunked.shown.reserve(text.size());
     int block = 0;
     for (qsizetype start = 0;; ++block) {
         const qsizetype lineEnd = text.indexOf(u'\n', start);
@@ -32,26 +43,32 @@ ChunkdText CutLongLines(QStringView text) {
         qsizetype chunk = 0;
         while (line.size() - chunk > LongestChunk) {
             const qsizetype end = ChunkEnd(line, chunk);
-            chunkd.shown += line.sliced(chunk, end - chunk);
-            chunkd.shown += u'\n';
-            chunkd.continuations.push_back(++block);
+            chunked.shown += line.sliced(chunk, end - chunk);
+            chunked.shown += u'\n';
+            chunked.continuations.push_back(++block);
             chunk = end;
         }
-        chunkd.shown += line.sliced(chunk);
+        chunked.shown += line.sliced(chunk);
         if (lineEnd < 0)
-            return chunkd;
-        chunkd.shown += u'\n';
+            return chunked;
+        chunked.shown += u'\n';
         start = lineEnd + 1;
     }
 }
 
-void MarkContinuations(QTextDocument& document, const std::vector<int>& continuations) {
+} // namespace
+
+bool ShowInChunks(QPlainTextEdit& editor, const QString& text) {
+    const ChunkedText chunked = CutLongLines(text);
+    editor.setPlainText(chunked.shown);
+    QTextDocument& document = *editor.document();
     document.setUndoRedoEnabled(false);
     QTextBlockFormat continuing;
     continuing.setProperty(ContinuesProperty, true);
-    for (const int block : continuations)
+    for (const int block : chunked.continuations)
         QTextCursor(document.findBlockByNumber(block)).setBlockFormat(continuing);
     document.setUndoRedoEnabled(true);
+    return !chunked.continuations.empty();
 }
 
 bool ContinuesLine(const QTextBlock& block) {

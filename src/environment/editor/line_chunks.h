@@ -7,26 +7,14 @@
 #include <QString>
 #include <QTextBlock>
 
-#include <vector>
-
+class QPlainTextEdit;
 class QTextDocument;
 
 namespace vorlan {
 
-/// No chunk is longer. A line is cut after a blank where there is one in the second half of a chunk.
-constexpr qsizetype LongestChunk = 1000;
-
-struct ChunkdText {
-    /// The text with "\n" between its chunks.
-    QString shown;
-    /// The numbers of the blocks, counted from 0, that continue the line before them.
-    std::vector<int> continuations;
-};
-
-ChunkdText CutLongLines(QStringView text);
-
-/// Marks the blocks of a document that holds the shown text. Its undo history is emptied.
-void MarkContinuations(QTextDocument& document, const std::vector<int>& continuations);
+/// Shows the text in the editor, its long lines in chunks; gives whether any line was cut. Its undo history
+/// is emptied.
+bool ShowInChunks(QPlainTextEdit& editor, const QString& text);
 
 bool ContinuesLine(const QTextBlock& block);
 /// The first and the last block of the line that the block belongs to.

@@ -80,23 +80,20 @@ void SourceEditor::SetEditorTabs() {
 }
 
 QString SourceEditor::Text() const {
-    if (!chunkd_)
+    if (!chunked_)
         return WithNewlines(document()->toRawText());
     return TextBetween(*document(), 0, document()->characterCount() - 1);
 }
 
 void SourceEditor::Load(const QString& text) {
     ErrorLine = {};
-    const ChunkdText chunkd = CutLongLines(text);
-    chunkd_ = !chunkd.continuations.empty();
-    setPlainText(chunkd.shown);
-    MarkContinuations(*document(), chunkd.continuations);
+    chunked_ = ShowInChunks(*this, text);
     ClearMarkUp();
     document()->setModified(false);
 }
 
 QTextBlock SourceEditor::BlockOf(int line) const {
-    if (!chunkd_)
+    if (!chunked_)
         return document()->findBlockByNumber(line - 1);
     int count = 0;
     QTextBlock block = document()->begin();
@@ -108,7 +105,7 @@ QTextBlock SourceEditor::BlockOf(int line) const {
 }
 
 int SourceEditor::LineOf(const QTextBlock& block) const {
-    if (!chunkd_)
+    if (!chunked_)
         return block.blockNumber() + 1;
     int line = 0;
     for (QTextBlock counted = document()->begin(); counted.isValid(); counted = counted.next()) {
@@ -321,7 +318,7 @@ void SourceEditor::resizeEvent(QResizeEvent* event) {
 void SourceEditor::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::InsertLineSeparator))
         event->setModifiers(Qt::NoModifier);
-    if (chunkd_ && !isReadOnly() && event->matches(QKeySequence::InsertParagraphSeparator)) {
+    if (chunked_ && !isReadOnly() && event->matches(QKeySequence::InsertParagraphSeparator)) {
         InsertLines("\n");
         return;
     }
@@ -340,7 +337,7 @@ void SourceEditor::insertFromMimeData(const QMimeData* source) {
     if (isReadOnly())
         return;
     const QString text = source->text().replace(QChar::LineSeparator, u'\n');
-    if (chunkd_)
+    if (chunked_)
         InsertLines(text);
     else
         insertPlainText(text);

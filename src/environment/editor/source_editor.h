@@ -97,7 +97,7 @@ private:
     ColourOverlay* colours_;
     QWidget* margin_;
     int numberedLines_ = 0;
-    bool chunkd_ = false; // a line of the loaded text is held in chunks
+    bool chunked_ = false; // a line of the loaded text is held in chunks
     QSet<int> breakpointLines_;
     QTextCursor ErrorLine; // null when no line is highlighted; it follows its line through edits
 };
