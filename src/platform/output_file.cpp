@@ -29,17 +29,9 @@ int CreateInPlaceOfLink(const std::filesystem::path& path) {
     return descriptor;
 }
 
-/// Only a file is ever written: a pipe would take the bytes away, or wait for a reader, and a device would
-/// do what it does. Looked at before the name is opened, and again after, as it may change in between.
-void RefuseAllButFile(const struct stat& status) {
-    if (S_ISDIR(status.st_mode))
-        throw FileError::FromErrno(EISDIR);
-    if (!S_ISREG(status.st_mode))
-        throw FileError::NotRegularFile();
-}
-
 /// Opens the file that has this name and no other. A link, symbolic or hard, is replaced by a new empty file
 /// and never written through, so whoever may write into the folder cannot make this program write elsewhere.
+/// The kind of file is looked at before the name is opened, and again after, as it may change in between.
 int OpenOwnName(const std::filesystem::path& path, int flags) {
     struct stat status {};
     if (lstat(path.c_str(), &status) == 0 && !S_ISLNK(status.st_mode))
@@ -69,6 +61,13 @@ int OpenOwnName(const std::filesystem::path& path, int flags) {
 }
 
 } // namespace
+
+void RefuseAllButFile(const struct stat& status) {
+    if (S_ISDIR(status.st_mode))
+        throw FileError::FromErrno(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        throw FileError::NotRegularFile();
+}
 
 OutputFile::~OutputFile() {
     Release();

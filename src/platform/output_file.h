@@ -11,9 +11,15 @@
 #include <string>
 #include <string_view>
 
+struct stat;
+
 namespace vorlan {
 
 inline constexpr std::string_view LineEnd = "\r\n";
+
+/// Raises FileError unless the status is that of a file. Only a file is ever written: a pipe would take the
+/// bytes away, or wait for a reader, and a device would do what it does.
+void RefuseAllButFile(const struct stat& status);
 
 class OutputFile {
 public:

@@ -1,6 +1,7 @@
 #include "platform/saved_file.h"
 
 #include "platform/error.h"
+#include "platform/output_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -35,13 +36,6 @@ std::optional<struct stat> StatusOf(const fs::path& path) {
     if (errno != ENOENT && errno != ENOTDIR)
         Raise(errno);
     return std::nullopt;
-}
-
-void RefuseAllButFile(const struct stat& status) {
-    if (S_ISDIR(status.st_mode))
-        Raise(EISDIR);
-    if (!S_ISREG(status.st_mode))
-        throw FileError::NotRegularFile();
 }
 
 /// Gives errno, or 0.
