@@ -1,6 +1,7 @@
 #include "widgets/text_conversion.h"
 
 #include "platform/number_text.h"
+#include "platform/text.h"
 
 #include <QFile>
 
@@ -31,16 +32,6 @@ constexpr char16_t FirstStrayByte = 0xDC80;
 constexpr char16_t LastStrayByte = 0xDCFF;
 constexpr char16_t StrayByteBase = 0xDC00;
 
-/// The length of the UTF-8 sequence that begins at the start of the bytes, or 0 where none does.
-size_t Utf8SequenceAtStart(std::string_view bytes) {
-    const auto lead = static_cast<unsigned char>(bytes.front());
-    constexpr unsigned char TwoBytes = 0xC0;
-    constexpr unsigned char ThreeBytes = 0xE0;
-    constexpr unsigned char FourBytes = 0xF0;
-    const size_t length = lead < TwoBytes ? 1 : lead < ThreeBytes ? 2 : lead < FourBytes ? 3 : 4;
-    return length <= bytes.size() && IsUtf8(bytes.substr(0, length)) ? length : 0;
-}
-
 bool IsStrayByte(const QString& text, qsizetype at) {
     const char16_t unit = text[at].unicode();
     return unit >= FirstStrayByte && unit <= LastStrayByte && (at == 0 || !text[at - 1].isHighSurrogate());
@@ -54,7 +45,7 @@ QString PathText(const std::filesystem::path& path) {
         return QString::fromUtf8(View(bytes));
     QString text;
     while (!bytes.empty()) {
-        if (const size_t length = Utf8SequenceAtStart(bytes)) {
+        if (const size_t length = FirstUtf8Length(bytes)) {
             text += QString::fromUtf8(View(bytes.substr(0, length)));
             bytes.remove_prefix(length);
         } else {
