@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace vorlan {
@@ -51,6 +53,17 @@ QToolButton* MakeIconButton(const char* objectName, const QString& iconPath, QSi
     button->setFixedSize(buttonSize);
     button->setAutoRaise(true);
     return button;
+}
+
+QScrollArea* MakeColumnScroller(QWidget* contents) {
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidget(contents);
+    scroller->setMinimumWidth(contents->minimumSizeHint().width() +
+                              scroller->verticalScrollBar()->sizeHint().width());
+    return scroller;
 }
 
 } // namespace vorlan

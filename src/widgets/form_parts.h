@@ -8,7 +8,9 @@ class QColor;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QToolButton;
+class QWidget;
 
 namespace vorlan {
 
@@ -34,5 +36,9 @@ QComboBox* MakeEditableList(const char* objectName, int visibleCharacters);
 /// A flat button that shows the picture of that resource path.
 QToolButton* MakeIconButton(const char* objectName, const QString& iconPath, QSize iconSize,
                             QSize buttonSize);
+
+/// A frameless scroll area that shows the contents, already filled, at their full width and scrolls them up
+/// and down where the room is low; it is as wide as the contents and its scroll bar.
+QScrollArea* MakeColumnScroller(QWidget* contents);
 
 } // namespace vorlan

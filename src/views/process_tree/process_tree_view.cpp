@@ -82,13 +82,7 @@ TProcTreeFm::TProcTreeFm(const ChartFiles& files, QWidget* mainWindow)
     column->addWidget(MakeInfoBox());
     column->addStretch();
     // On a low screen the details scroll, and the tree keeps its height.
-    auto* sideScroller = new QScrollArea;
-    sideScroller->setFrameShape(QFrame::NoFrame);
-    sideScroller->setWidgetResizable(true);
-    sideScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sideScroller->setWidget(side);
-    sideScroller->setMinimumWidth(side->minimumSizeHint().width() +
-                                  sideScroller->verticalScrollBar()->sizeHint().width());
+    QScrollArea* sideScroller = MakeColumnScroller(side);
     auto* splitter = Named("Splitter1", new QSplitter);
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(tree_);

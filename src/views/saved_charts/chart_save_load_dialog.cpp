@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 
 #include <utility>
 #include <vector>
@@ -83,16 +82,8 @@ QLayout* TChartSvLdFm::FolderColumn() {
 
 QLayout* TChartSvLdFm::ChartColumn() {
     chartGroup_ = Named("GroupBox1", new QGroupBox("Files to save: "));
-    // On a small screen the list scrolls, and the buttons below it stay in sight.
-    auto* scroller = new QScrollArea;
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* boxes = new QWidget;
     boxes->setAutoFillBackground(false);
-    scroller->viewport()->setAutoFillBackground(false);
-    scroller->setWidget(boxes);
-    MakeFlushLayout<QVBoxLayout>(chartGroup_)->addWidget(scroller);
     auto* list = new QVBoxLayout(boxes);
     for (const ChartKind kind : ScreenOrder) {
         const auto index = static_cast<size_t>(kind);
@@ -100,9 +91,10 @@ QLayout* TChartSvLdFm::ChartColumn() {
                               new QCheckBox(ToQString(ChartTable()[index].caption)));
         list->addWidget(boxes_[index]);
     }
-    // Wide enough for every caption beside the scroll bar.
-    scroller->setMinimumWidth(boxes->minimumSizeHint().width() +
-                              scroller->verticalScrollBar()->sizeHint().width());
+    // On a small screen the list scrolls, and the buttons below it stay in sight.
+    QScrollArea* scroller = MakeColumnScroller(boxes);
+    scroller->viewport()->setAutoFillBackground(false);
+    MakeFlushLayout<QVBoxLayout>(chartGroup_)->addWidget(scroller);
 
     auto* column = new QGridLayout;
     column->addWidget(chartGroup_, 0, 0, 1, 2);
