@@ -15,6 +15,18 @@ export TMPDIR=$folder/private
 mkdir private
 private_folders() { find "$TMPDIR" -mindepth 1 -maxdepth 1 -name "vorlan-*"; }
 has_private_folder() { [[ -n $(private_folders) ]]; }
+# A copy that finds the folder taken says so at once; it compiles and runs other.vln, whose main window has the
+# title given, with the digit as the program's input, and writes the output into a folder of its own.
+run_in_private_folder() {
+    press_in "Warning" Return
+    await has_private_folder
+    press_in "Vorlan - Untitled" ctrl+o
+    press_in "Open" o t h e r period v l n Return
+    press_in "$1" ctrl+F9 F9
+    press_in "Data Input" "$2" Return
+    press_in "Vorlan" Return # the statistics
+    await grep -q "sum  ${2}0" "$(private_folders)/resfvl.tmp"
+}
 
 write_sum_program
 cp sum.vln other.vln
@@ -29,14 +41,7 @@ await is_showing "Data Input"
 before=$(md5sum temp/*)
 
 start_program
-press_in "Warning" Return
-await has_private_folder
-press_in "Vorlan - Untitled" ctrl+o
-press_in "Open" o t h e r period v l n Return
-press_in "Vorlan - $folder/other.vln" ctrl+F9 F9
-press_in "Data Input" 5 Return
-press_in "Vorlan" Return # the statistics
-await grep -q "sum  50" "$(private_folders)/resfvl.tmp"
+run_in_private_folder "Vorlan - $folder/other.vln" 5
 press_in "Vorlan - $folder/other.vln" alt+r e alt+x
 await has_ended "$vorlan"
 has_private_folder && fail "The second copy left its folder: $(private_folders)"
@@ -78,14 +83,7 @@ HOME=$folder/student XDG_CONFIG_HOME=$folder/student XDG_RUNTIME_DIR=$folder/stu
     setpriv --reuid=$student --regid=$student --clear-groups "$program" &
 vorlan=$!
 started+=("$vorlan")
-press_in "Warning" Return
-await has_private_folder
-press_in "Vorlan - Untitled" ctrl+o
-press_in "Open" o t h e r period v l n Return
-press_in "Vorlan - $folder/class/other.vln" ctrl+F9 F9
-press_in "Data Input" 3 Return
-press_in "Vorlan" Return
-await grep -q "sum  30" "$(private_folders)/resfvl.tmp"
+run_in_private_folder "Vorlan - $folder/class/other.vln" 3
 [[ $(stat -c %u "$(private_folders)") == "$student" ]] || fail "The student's folder is not the student's."
 press_in "Vorlan - $folder/class/other.vln" alt+r e alt+x
 await has_ended "$vorlan"
