@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace vorlan {
@@ -85,9 +86,11 @@ TEST_F(Scheduling, DeadlockTakes513Visits) {
     EXPECT_EQ(machine.Clock, 2560); // visits 3, 5, ... 513 are to the main process
 }
 
-// Spinners that each used the whole switch limit in taking the processor would take it from each other for
-// ever. Once nothing but spinning is left, that is a deadlock; while something else can happen, they do.
-TEST_F(Scheduling, SpinnersDoNotTakeTurnsWhenNothingElseCanHappen) {
+// Where the switch time and one fetch reach the switch limit, a spinner that has just paid for its switch
+// would lose the processor at once to another that spins too, and they would take it from one another for
+// ever. It keeps the processor until it has had a turn, whatever else can happen, and when nothing but
+// spinning is left, that is a deadlock. A spinner that took the processor without a switch gives way.
+TEST_F(Scheduling, ASpinnerKeepsTheProcessorThatItHasPaidToSwitchTo) {
     constexpr int32_t Lock = 1000;
     constexpr int32_t LockInstruction = 7;
     machine.Stack[Lock] = HeldLock;
@@ -101,25 +104,31 @@ TEST_F(Scheduling, SpinnersDoNotTakeTurnsWhenNothingElseCanHappen) {
     main.state = procBlocked;
     ProcessRecord& spinner = Add(procSpinning, 1);
     spinsOnTheLock(spinner, Lock + 1);
-    spinner.tookProcessorToSpin = true;
     ProcessRecord& next = Add(procReady, 1);
     spinsOnTheLock(next, Lock + 2);
     ProcessorRecord& processor = machine.ProcessorTable[1];
     processor.runproc = &spinner;
+    processor.switchedAt = parameters.SwitchTime; // and then the lock instruction was fetched
     processor.virtime = parameters.SwitchLimit;
 
     ProcessRecord& sleeper = Add(procDelayed, 2);
-    sleeper.waketime = 1e6;
+    sleeper.waketime = 1000;
     scheduler.ScheduleNext();
-    EXPECT_EQ(machine.CurrentProcess, &next);
-    EXPECT_EQ(spinner.state, procReady);
+    EXPECT_EQ(machine.CurrentProcess, &sleeper);
+    EXPECT_EQ(processor.runproc, &spinner);
+    EXPECT_EQ(spinner.state, procSpinning);
 
-    next.state = procSpinning; // its lock instruction finds the lock held
-    ChargeTime(machine, 1);
     sleeper.state = procBlocked;
     scheduler.ScheduleNext();
     EXPECT_EQ(machine.ProgramStatus, Status::stDeadlock);
+    EXPECT_EQ(processor.runproc, &spinner);
+
+    machine.ProgramStatus = Status::stRunning;
+    processor.switchedAt = -std::numeric_limits<double>::infinity();
+    scheduler.ScheduleNext();
+    EXPECT_EQ(machine.CurrentProcess, &next);
     EXPECT_EQ(processor.runproc, &next);
+    EXPECT_EQ(spinner.state, procReady);
 }
 
 TEST_F(Scheduling, TimeGoesToTheTotalOfItsClassAtTheProcessorsSpeed) {

@@ -90,14 +90,23 @@ void CountChild(ProcessRecord& creator, ChildKind kind) {
 }
 
 /// A process cannot end before its FORK children. It blocks, and the last of them makes it try again.
+/// A child that has had its last turn may still end later in time than the process has come: its end takes
+/// time of its own, more of it on a slower processor. The process then waits for that time.
 bool WaitsForForkChildren(Execution& ex) {
     ProcessRecord& process = ex.Process();
-    if (process.forkkids <= 1)
-        return false;
-    --process.forkkids;
-    --process.pc;
-    ex.Wait(procBlocked);
-    return true;
+    if (process.forkkids > 1) {
+        --process.forkkids;
+        --process.pc;
+        ex.Wait(procBlocked);
+        return true;
+    }
+    if (process.forkdone > process.time) {
+        --process.pc;
+        ex.Wait(procBlocked);
+        ex.DelayUntil(process, process.forkdone);
+        return true;
+    }
+    return false;
 }
 
 void ReleaseStorage(Execution& ex) {
@@ -118,6 +127,7 @@ void ForallChildEnded(Execution& ex, ProcessRecord& creator, double learnsAt) {
 }
 
 void ForkChildEnded(Execution& ex, ProcessRecord& creator, double learnsAt) {
+    creator.forkdone = std::max(creator.forkdone, ex.Process().time);
     creator.forkend = std::max(creator.forkend, learnsAt);
     if (creator.joincount++ == WaitingInJoin)
         ex.WakeAt(creator, learnsAt);

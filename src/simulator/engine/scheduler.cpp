@@ -89,10 +89,6 @@ bool Scheduler::VisitReady(ProcessRecord& process) {
         return true;
     }
     if (!MustWait(process)) {
-        if (WouldTakeTurnsToSpin(process, *holder)) {
-            process.time = machine_.Clock;
-            return false;
-        }
         Preempt(process);
         return true;
     }
@@ -126,8 +122,9 @@ bool Scheduler::VisitSpinning(ProcessRecord& process) {
     }
     if (!IsDue(process.time))
         return false;
+    // Its time was pulled down to the clock while it spun, and others may have run here since it last ran.
+    process.time = std::max(process.time, machine_.ProcessorTable[process.processor].latest);
     machine_.SetState(process, procRunning);
-    process.tookProcessorToSpin = false;
     return true;
 }
 
@@ -137,25 +134,18 @@ void Scheduler::Dispatch(ProcessRecord& process) {
     ProcessorRecord& processor = machine_.ProcessorTable[process.processor];
     process.time = std::max(process.time, processor.latest);
     processor.starttime = processor.virtime;
+    processor.switchedAt = -Never;
     processor.runproc = &process;
     machine_.SetState(process, procRunning);
-    process.tookProcessorToSpin = false;
 }
 
 void Scheduler::Preempt(ProcessRecord& process) {
     machine_.SetState(*HolderOfProcessor(process), procReady);
     Dispatch(process);
-    process.tookProcessorToSpin = WouldSpin(process);
     machine_.CurrentProcess = &process;
     ChargeTime(machine_, parameters_.SwitchTime, 0);
-}
-
-// A spinner that took its processor only to spin has used the switch time and one fetch since. When that
-// reaches the switch limit, two such spinners take the processor from each other for ever, and no deadlock is
-// ever seen; so once nothing but spinning can happen any more, the one that would take it waits instead.
-bool Scheduler::WouldTakeTurnsToSpin(const ProcessRecord& process, const ProcessRecord& holder) {
-    return holder.tookProcessorToSpin && holder.state == procSpinning && FacesHeldLock(holder) &&
-           holder.precedence == process.precedence && WouldSpin(process) && !AnythingCanChange();
+    ProcessorRecord& processor = machine_.ProcessorTable[process.processor];
+    processor.switchedAt = processor.virtime;
 }
 
 // Another process's instruction can delay or block a runproc, which then holds its processor no longer.
@@ -170,7 +160,18 @@ bool Scheduler::MustWait(const ProcessRecord& process) const {
     const ProcessorRecord& processor = machine_.ProcessorTable[process.processor];
     const ProcessRecord* const holder = HolderOfProcessor(process);
     return holder != nullptr && (processor.starttime + parameters_.SwitchLimit > processor.virtime ||
-                                 holder->precedence > process.precedence);
+                                 holder->precedence > process.precedence || HasPaidOnlyToSpin(*holder));
+}
+
+// Spinning uses no processor time. A process that paid for its switch and has fetched no more than the lock
+// at which it spins, or the instruction before it, has not had a turn yet; where the switch time and one
+// fetch reach the switch limit, it would lose the processor at once to another that only spins too, and they
+// would take it from one another for ever, each switch booking the processor further past the clock. So it
+// keeps the processor until the clock has reached it, as it does wherever the switch limit is larger.
+bool Scheduler::HasPaidOnlyToSpin(const ProcessRecord& holder) const {
+    const ProcessorRecord& processor = machine_.ProcessorTable[holder.processor];
+    const bool spins = holder.state == procSpinning ? FacesHeldLock(holder) : WouldSpin(holder);
+    return spins && processor.virtime <= processor.switchedAt + processor.speed;
 }
 
 // For a process that stands at a lock instruction. A spoilt address counts as a free lock, so that the
@@ -196,22 +197,6 @@ bool Scheduler::CanGoOn(const ProcessRecord& process) const {
 
 bool Scheduler::AnythingCanGoOn() {
     return AnyInRing(&Scheduler::CanGoOn, lastAbleToGoOn_);
-}
-
-// Whether any process can still do more than spin on a held lock: only such a one can free a lock or wake
-// a blocked process.
-bool Scheduler::CanChange(const ProcessRecord& process) const {
-    switch (process.state) {
-    case procRunning:
-    case procDelayed: return true;
-    case procSpinning: return !FacesHeldLock(process);
-    case procReady: return !WouldSpin(process);
-    default: return false;
-    }
-}
-
-bool Scheduler::AnythingCanChange() {
-    return AnyInRing(&Scheduler::CanChange, lastAbleToChange_);
 }
 
 // The answer is mostly yes, and for the same reason as the last time, so the process that passed last is

@@ -47,15 +47,13 @@ private:
 
     void Dispatch(ProcessRecord& process);
     void Preempt(ProcessRecord& process);
-    bool WouldTakeTurnsToSpin(const ProcessRecord& process, const ProcessRecord& holder);
     ProcessRecord* HolderOfProcessor(const ProcessRecord& process) const;
     bool MustWait(const ProcessRecord& process) const;
+    bool HasPaidOnlyToSpin(const ProcessRecord& holder) const;
     bool FacesHeldLock(const ProcessRecord& process) const;
     bool WouldSpin(const ProcessRecord& process) const;
     bool CanGoOn(const ProcessRecord& process) const;
     bool AnythingCanGoOn();
-    bool CanChange(const ProcessRecord& process) const;
-    bool AnythingCanChange();
     using ProcessTest = bool (Scheduler::*)(const ProcessRecord&) const;
     /// Whether any process of the ring passes the test; lastPassed keeps the one that passed.
     bool AnyInRing(ProcessTest test, const ProcessRecord*& lastPassed) const;
@@ -67,7 +65,6 @@ private:
     bool allBlocked_ = true; // no visit of this scan has met a process that time alone will let run
     double nextEvent_ = 0;   // the earliest time, seen in this round, at which a process becomes due
     const ProcessRecord* lastAbleToGoOn_ = nullptr;
-    const ProcessRecord* lastAbleToChange_ = nullptr;
 };
 
 } // namespace vorlan

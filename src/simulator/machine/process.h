@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace vorlan {
@@ -64,8 +65,6 @@ struct ProcessRecord {
     OverheadClass overclass = OverheadClass::none;
     ChannelReadState chanstate = ChannelReadState::readNone;
     bool paramflag = false; // a FORALL child past the first index of its group: it has already moved
-    /// It took its processor from another process with a lock of a held lock as its next instruction.
-    bool tookProcessorToSpin = false;
 
     ProcessRecord* parent = nullptr;
     int32_t forallkids = 0; // live FORALL children
@@ -74,6 +73,7 @@ struct ProcessRecord {
     // When it learns of the last end of such a child.
     double forallend = 0;
     double forkend = 0;
+    double forkdone = 0; // the latest time at which such a child has ended
 
     std::vector<CallRecord> calls;
 
@@ -89,6 +89,8 @@ struct ProcessorRecord {
     double pritme = 0;
     double speed = 1;     // what one time unit costs here
     double starttime = 0; // virtime when runproc was dispatched
+    /// virtime when the switch to runproc had been paid, or -infinity when it was given without a switch.
+    double switchedAt = -std::numeric_limits<double>::infinity();
     /// The latest time that a charge has given any of its processes. One that it is given to next starts
     /// no earlier: a processor runs one process at a time.
     double latest = 0;
