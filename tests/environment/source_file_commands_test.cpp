@@ -229,12 +229,11 @@ TEST_F(SourceFiles, AFileInAReadOnlyFolderIsWrittenInPlace) {
     EXPECT_EQ(ReadFile(file), "new\r\n");
     EXPECT_FALSE(Modified());
 
+    // A content beyond the file size limit is refused before the file changes.
     Write(QString(100, 'x'));
     saveInReadOnlyFolder(10);
-    EXPECT_THAT(boxes.TakeTexts(),
-                ElementsAre("Cannot save " + file.string() + ": " + SizeLimitCause +
-                            "\nThe file could be written only in part, and its earlier content is lost."));
-    EXPECT_EQ(ReadFile(file), std::string(10, 'x'));
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Cannot save " + file.string() + ": " + SizeLimitCause));
+    EXPECT_EQ(ReadFile(file), "new\r\n");
     EXPECT_TRUE(Modified());
 }
 
