@@ -140,11 +140,13 @@ TEST_F(SavedFile, ANameThatIsNoFileIsRefusedAndLeftAsItIs) {
 TEST_F(SavedFile, ALinkLeadsToTheFileThatIsSaved) {
     WriteFile(file, "old");
     const fs::path symbolic = folder / "symbolic.vln";
-    const fs::path hard = folder / "hard.vln";
     fs::create_symlink(file, symbolic);
-    fs::create_hard_link(file, hard);
+    // The file has no other name yet, so the new content takes its place beside it, not the link's.
     SaveSafely(symbolic, "through the symbolic link");
     EXPECT_TRUE(fs::is_symlink(symbolic));
+    EXPECT_EQ(ReadFile(file), "through the symbolic link");
+    const fs::path hard = folder / "hard.vln";
+    fs::create_hard_link(file, hard);
     SaveSafely(hard, "through the hard link");
     EXPECT_EQ(fs::hard_link_count(file), 2);
     EXPECT_EQ(ReadFile(file), "through the hard link");
