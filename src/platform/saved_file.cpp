@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -47,6 +48,11 @@ int WriteAll(int descriptor, std::string_view bytes) {
         else if (errno != EINTR)
             return errno;
     }
+    return 0;
+}
+
+/// Gives errno, or 0.
+int Flush(int descriptor) {
     return fsync(descriptor) == 0 ? 0 : errno;
 }
 
@@ -102,6 +108,7 @@ public:
 
     void Replace(const fs::path& target, std::string_view bytes) {
         int failure = WriteAll(descriptor_, bytes);
+        failure = failure != 0 ? failure : Flush(descriptor_);
         const int closing = Close(std::exchange(descriptor_, -1));
         failure = failure != 0 ? failure : closing;
         if (failure == 0 && rename(path_.c_str(), target.c_str()) != 0)
@@ -118,6 +125,25 @@ private:
     int descriptor_;
 };
 
+/// Makes sure that the disk holds room for the length before the file changes, so that neither a full disk
+/// nor the file size limit can cut a write in place short. Gives errno, or 0: EOPNOTSUPP where the disk
+/// cannot reserve room, and the file can only be written without.
+int Reserve(int descriptor, size_t length) {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && length > limit.rlim_cur)
+        return EFBIG;
+    if (length == 0)
+        return 0;
+    // The file keeps its size, and with it its content, until it is written: the room past its end waits.
+    while (fallocate(descriptor, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(length)) != 0) {
+        if (errno == ENOSYS || errno == EOPNOTSUPP)
+            return EOPNOTSUPP;
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
 void WriteInPlace(const fs::path& path, std::string_view bytes) {
     const int descriptor = open(path.c_str(), WritingFlags);
     if (descriptor < 0)
@@ -128,12 +154,16 @@ void WriteInPlace(const fs::path& path, std::string_view bytes) {
         close(descriptor);
         throw FileError::NotRegularFile();
     }
-    if (ftruncate(descriptor, 0) != 0) {
-        const int failure = errno;
+    if (const int reserving = Reserve(descriptor, bytes.size()); reserving != 0 && reserving != EOPNOTSUPP) {
         close(descriptor);
-        Raise(failure);
+        Raise(reserving);
     }
+    // Written over and then cut to its length, the file needs no room beyond what was reserved. Only where
+    // none could be reserved, or the disk fails, does a failure from here on cost the earlier content.
     int failure = WriteAll(descriptor, bytes);
+    if (failure == 0 && ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0)
+        failure = errno;
+    failure = failure != 0 ? failure : Flush(descriptor);
     const int closing = Close(descriptor);
     failure = failure != 0 ? failure : closing;
     if (failure != 0) {
@@ -175,7 +205,8 @@ void SaveSafely(const fs::path& path, std::string_view bytes) {
         Draft::MakeIn(target.parent_path().empty() ? "." : target.parent_path(), cause);
     if (!draft) {
         // Where no file may be made beside it, as in a folder that is read-only, a file that exists is
-        // written in place. Nothing else is: a disk that is full would cut the writing short.
+        // written in place. Nothing else is: a file written in place is not whole at every moment, as a file
+        // renamed into its place is.
         if (!old || (cause != EACCES && cause != EPERM))
             Raise(cause);
         WriteInPlace(target, bytes);

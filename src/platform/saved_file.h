@@ -14,8 +14,9 @@ void RefuseAllButFileOrNothing(const std::filesystem::path& path);
 /// Replaces the file's content with the bytes, or raises FileError and leaves it as it was. The new content
 /// is written beside the file and then put in its place. Where that cannot be done, the file is written in
 /// place: where no file can be made beside it (a read-only folder), and where the new file could not have the
-/// old one's owner or group, or its other links. A failure part-way then loses the earlier content, and says
-/// so.
+/// old one's owner or group, or its other links. Room for the new content is reserved first, so that a full
+/// disk or the file size limit leaves the file whole. Where the disk cannot reserve room, or fails, a failure
+/// part-way loses the earlier content, and says so.
 void SaveSafely(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace vorlan

@@ -75,14 +75,26 @@ TEST_F(SourceFiles, ALatin1FileStaysOneWhileItCan) {
 }
 
 TEST_F(SourceFiles, AUtf16FileIsReadAndWrittenAsUtf16) {
-    Open("\xFF\xFE"
-         "c\0a\0f\0\xE9\0\r\0\n\0\x3D\xD8\x00\xDC"s);
-    EXPECT_EQ(editor.Text(), u"caf\u00E9\n\U0001F400");
-    editor.insertPlainText("\u20AC");
-    Choose("mcSave");
-    EXPECT_EQ(ReadFile(file), "\xFF\xFE"
-                              "\xAC\x20"
-                              "c\0a\0f\0\xE9\0\r\0\n\0\x3D\xD8\x00\xDC\r\0\n\0"s);
+    // The file as it is opened, and as it is saved with a euro sign typed before its text.
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xFF\xFE"
+         "c\0a\0f\0\xE9\0\r\0\n\0\x3D\xD8\x00\xDC"s,
+         "\xFF\xFE"
+         "\xAC\x20"
+         "c\0a\0f\0\xE9\0\r\0\n\0\x3D\xD8\x00\xDC\r\0\n\0"s},
+        {"\xFE\xFF"
+         "\0c\0a\0f\0\xE9\0\r\0\n\xD8\x3D\xDC\x00"s,
+         "\xFE\xFF"
+         "\x20\xAC"
+         "\0c\0a\0f\0\xE9\0\r\0\n\xD8\x3D\xDC\x00\0\r\0\n"s},
+    };
+    for (const auto& [opened, saved] : cases) {
+        Open(opened);
+        EXPECT_EQ(editor.Text(), u"caf\u00E9\n\U0001F400");
+        editor.insertPlainText("\u20AC");
+        Choose("mcSave");
+        EXPECT_EQ(ReadFile(file), saved);
+    }
 }
 
 TEST_F(SourceFiles, TheCompilerCountsTheLinesOfTheEditor) {
@@ -229,12 +241,11 @@ TEST_F(SourceFiles, AFileInAReadOnlyFolderIsWrittenInPlace) {
     EXPECT_EQ(ReadFile(file), "new\r\n");
     EXPECT_FALSE(Modified());
 
+    // A content beyond the file size limit is refused before the file changes.
     Write(QString(100, 'x'));
     saveInReadOnlyFolder(10);
-    EXPECT_THAT(boxes.TakeTexts(),
-                ElementsAre("Cannot save " + file.string() + ": " + SizeLimitCause +
-                            "\nThe file could be written only in part, and its earlier content is lost."));
-    EXPECT_EQ(ReadFile(file), std::string(10, 'x'));
+    EXPECT_THAT(boxes.TakeTexts(), ElementsAre("Cannot save " + file.string() + ": " + SizeLimitCause));
+    EXPECT_EQ(ReadFile(file), "new\r\n");
     EXPECT_TRUE(Modified());
 }
 

@@ -52,15 +52,20 @@ ReadOnlyFolder::~ReadOnlyFolder() {
     ChangeWritePermission(folder_, fs::perm_options::add);
 }
 
-SmallDisk::SmallDisk(fs::path folder, size_t bytes, Access access) : folder_(std::move(folder)) {
+OwnDisk::OwnDisk(fs::path folder, const char* type, const std::string& options) : folder_(std::move(folder)) {
     fs::create_directory(folder_);
-    const std::string options = "size=" + std::to_string(bytes) + (access == Access::readOnly ? ",ro" : "");
-    made_ = mount("tmpfs", folder_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+    made_ = mount(type, folder_.c_str(), type, 0, options.c_str()) == 0;
 }
 
-SmallDisk::~SmallDisk() {
+OwnDisk::~OwnDisk() {
     if (made_)
         umount(folder_.c_str());
 }
+
+SmallDisk::SmallDisk(fs::path folder, size_t bytes, Access access)
+    : OwnDisk(std::move(folder), "tmpfs",
+              "size=" + std::to_string(bytes) + (access == Access::readOnly ? ",ro" : "")) {}
+
+DiskWithoutReserve::DiskWithoutReserve(fs::path folder) : OwnDisk(std::move(folder), "ramfs", "") {}
 
 } // namespace vorlan::test

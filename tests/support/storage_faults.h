@@ -1,8 +1,9 @@
-// Makes writing fail as it does for users, for as long as the object lives. All but SmallDisk take no mounts,
-// and work for root too.
+// Storage on which writing fails, or goes without what most disks give, as it does for users, for as long as
+// the object lives. All but the disks take no mounts, and work for root too.
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <sys/resource.h>
 
 namespace vorlan::test {
@@ -34,21 +35,36 @@ private:
     std::filesystem::path folder_;
 };
 
-/// A disk of its own, of that size, at a new folder of that path. Only root can mount one; elsewhere there is
-/// none, and Made() says so.
-class SmallDisk {
+/// A disk of its own at a new folder of that path, for as long as the object lives. Only root can mount one;
+/// elsewhere there is none, and Made() says so.
+class OwnDisk {
 public:
-    enum class Access { readAndWrite, readOnly };
-    SmallDisk(std::filesystem::path folder, size_t bytes, Access access = Access::readAndWrite);
-    ~SmallDisk();
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~OwnDisk();
+    OwnDisk(const OwnDisk&) = delete;
+    OwnDisk& operator=(const OwnDisk&) = delete;
 
     bool Made() const { return made_; }
+
+protected:
+    OwnDisk(std::filesystem::path folder, const char* type, const std::string& options);
 
 private:
     std::filesystem::path folder_;
     bool made_ = false;
+};
+
+/// A disk of that size.
+class SmallDisk : public OwnDisk {
+public:
+    enum class Access { readAndWrite, readOnly };
+    SmallDisk(std::filesystem::path folder, size_t bytes, Access access = Access::readAndWrite);
+};
+
+/// A disk that cannot reserve room for a file before the file is written, as some network disks cannot. It
+/// has no size.
+class DiskWithoutReserve : public OwnDisk {
+public:
+    explicit DiskWithoutReserve(std::filesystem::path folder);
 };
 
 } // namespace vorlan::test
