@@ -3,6 +3,7 @@
 # The sourcing script gives PROGRAM as its first argument.
 set -euo pipefail
 program=$(realpath "$1")
+known_leaks=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../fuzz/known_leaks.txt")
 folder=$(realpath "$(mktemp -d)")
 started=()
 
@@ -90,6 +91,5 @@ end.
 PROGRAM
 }
 
-# For the sanitizer build: the desktop bus library, which Qt loads, never frees one block.
-echo "leak:libdbus-1.so" >known-leaks
-export LSAN_OPTIONS=suppressions=$folder/known-leaks
+# For the sanitizer build: the libraries of the system that keep memory until the program ends.
+export LSAN_OPTIONS=suppressions=$known_leaks

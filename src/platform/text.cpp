@@ -7,6 +7,16 @@ constexpr bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
+bool IsWhollyUtf8(std::string_view text) {
+    while (!text.empty()) {
+        const size_t length = FirstUtf8Length(text);
+        if (length == 0)
+            return false;
+        text.remove_prefix(length);
+    }
+    return true;
+}
+
 } // namespace
 
 std::string UpperCase(std::string_view text) {
@@ -71,6 +81,14 @@ std::optional<std::string> Utf8ToLatin1(std::string_view text) {
         text.remove_prefix(length);
     }
     return bytes;
+}
+
+std::string MachineText(std::string_view text) {
+    std::optional<std::string> bytes = Utf8ToLatin1(text);
+    // Bytes equal to the text are ASCII, which reads the same either way.
+    if (!bytes || (*bytes != text && IsWhollyUtf8(*bytes)))
+        return std::string(text);
+    return *std::move(bytes);
 }
 
 } // namespace vorlan

@@ -46,4 +46,10 @@ size_t FirstUtf8Length(std::string_view text);
 /// 255.
 std::optional<std::string> Utf8ToLatin1(std::string_view text);
 
+/// The bytes that the compiler reads for a UTF-8 text, as the window and the test driver give them: the text
+/// in the machine's set where all of it fits, so that each character of a string or a CHAR is one byte. It
+/// stays as it is where it does not fit, and where those bytes, being UTF-8 themselves, would be shown as
+/// another text. A text that is not UTF-8 is taken to be in the machine's set already.
+std::string MachineText(std::string_view text);
+
 } // namespace vorlan

@@ -26,7 +26,7 @@ void PrintListing(std::string listing) {
 
 ExitCode Drive(const std::filesystem::path& program, const Steps& steps) {
     Driver driver(std::filesystem::current_path());
-    const CompileOutcome outcome = driver.dispatcher.Compile(ReadFile(program));
+    const CompileOutcome outcome = driver.Compile(ReadFile(program));
     Print(driver.TakeTranscript());
     if (outcome != CompileOutcome::clean) {
         PrintListing(driver.Listing());

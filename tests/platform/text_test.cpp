@@ -24,5 +24,16 @@ TEST(Utf8ToLatin1, TakesTheFirst256CharactersAndNothingElse) {
         EXPECT_EQ(Utf8ToLatin1(utf8), latin1) << utf8;
 }
 
+TEST(MachineText, IsLatin1WhereThatShowsTheSameText) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"c := '\xC3\xA9'", "c := '\xE9'"},
+        {"\xC3\xA9 \xE2\x82\xAC", "\xC3\xA9 \xE2\x82\xAC"}, // a character beyond the set keeps it all
+        {"\xE9t\xE9", "\xE9t\xE9"},                         // Latin-1 already
+        {"\xC3\x83\xC2\xA9", "\xC3\x83\xC2\xA9"},           // in Latin-1, the UTF-8 of another text
+    };
+    for (const auto& [text, bytes] : cases)
+        EXPECT_EQ(MachineText(text), bytes) << text;
+}
+
 } // namespace
 } // namespace vorlan

@@ -3,6 +3,7 @@
 #include "platform/arithmetic.h"
 #include "platform/error.h"
 #include "platform/number_text.h"
+#include "platform/text.h"
 
 #include <map>
 #include <stdexcept>
@@ -28,6 +29,10 @@ std::pair<std::string_view, std::string_view> Split(std::string_view text, std::
 
 Driver::Driver(const std::filesystem::path& folder)
     : session(folder / "temp"), dispatcher(session, host.AsHost()), folder_(folder) {}
+
+CompileOutcome Driver::Compile(std::string_view source) {
+    return dispatcher.Compile(MachineText(source));
+}
 
 std::string Driver::Listing() const {
     return ReadFile(session.files.TempDir / ErrorFileName);
@@ -164,7 +169,7 @@ void Driver::SendForVariable(Command code, int32_t process, std::string_view var
 }
 
 CompiledProgram::CompiledProgram(std::string_view source) : Driver(Path()) {
-    if (dispatcher.Compile(source) != CompileOutcome::clean)
+    if (Compile(source) != CompileOutcome::clean)
         throw std::invalid_argument("The program does not compile:\n" + Listing());
     // The environment, too, empties the output form after a clean compile.
     host.transcript.clear();

@@ -25,6 +25,8 @@ public:
     /// The temporary files go into temp/ in the folder, from which the name of an input file counts too.
     explicit Driver(const std::filesystem::path& folder);
 
+    /// Gives the compiler the bytes that the environment gives it for the same text in its editor.
+    CompileOutcome Compile(std::string_view source);
     /// The error listing of the last compile.
     std::string Listing() const;
 

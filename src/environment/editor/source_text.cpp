@@ -122,7 +122,7 @@ SourceText EncodeSource(const SourceText& file, const QString& text) {
 }
 
 std::string CompilerBytes(const QString& text) {
-    return Encoded(FileText(text), Encoding::latin1);
+    return MachineText(FileText(text).toStdString());
 }
 
 } // namespace vorlan

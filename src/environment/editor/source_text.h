@@ -29,9 +29,8 @@ SourceText DecodeSource(std::string_view bytes);
 /// cannot hold is written as UTF-8.
 SourceText EncodeSource(const SourceText& file, const QString& text);
 
-/// The bytes that the compiler reads, with no byte order mark: the text in the machine's character set,
-/// Latin-1, so that each character of a string or a CHAR is one byte, whatever the file holds. A text that
-/// has characters beyond that set goes as UTF-8.
+/// The bytes that the compiler reads, with no byte order mark and a CR LF for each line: the MachineText of
+/// the text, so that each character of a string or a CHAR is one byte whatever the file holds.
 std::string CompilerBytes(const QString& text);
 
 } // namespace vorlan

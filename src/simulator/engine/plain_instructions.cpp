@@ -430,7 +430,8 @@ PlainLoop::PlainLoop(Execution& ex) : ex_(ex), code_(ex.tables.CodeArray.begin()
 
 void PlainLoop::HandOverAt(int32_t codeIndex) {
     code_[codeIndex].Op = Opcode::halt; // any that is not plain will do: the caller executes the real one
-    // Nor go on into it from the one before.
+    // Nor go on into it from the one before. A store is never the second of a joined pair, but the first
+    // instruction of a line, where a breakpoint is, can be: "a :=" on one line and "b + 1" on the next.
     if (codeIndex > 0 && std::ranges::any_of(JoinedPairs, [&](const JoinedPair& pair) {
             return code_[codeIndex - 1].Op == pair.joined;
         }))
