@@ -2,8 +2,10 @@
 
 #include "widgets/boxes.h"
 
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,6 +24,25 @@ QPushButton* AcceptButton(const QFileDialog& dialog) {
         return nullptr;
     return buttons->button(dialog.acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
                                                                           : QDialogButtonBox::Save);
+}
+
+/// The toolkit takes the entries selected in its list before the name in the field. As a path is typed, it
+/// selects each entry that the path names on the way, and can keep one of them selected where none of its
+/// list shows it: the folder shown itself, when its name is a single letter. That entry would be taken first,
+/// and a folder is gone into, so the file that was typed would never be opened. What the list does not show,
+/// the user has not chosen.
+void KeepOnlyTheListsSelection(const QFileDialog& dialog) {
+    const auto* list = dialog.findChild<QAbstractItemView*>("listView");
+    if (!list)
+        return;
+    QItemSelectionModel* selected = list->selectionModel();
+    QItemSelection shown;
+    for (const QItemSelectionRange& range : selected->selection()) {
+        if (range.parent() == list->rootIndex())
+            shown.append(range);
+    }
+    if (shown.size() < selected->selection().size())
+        selected->select(shown, QItemSelectionModel::ClearAndSelect);
 }
 
 /// The last part of the path, which is to name the file.
@@ -66,6 +87,7 @@ void TypedNameDialog::accept() {
     }
     // Without quotes the toolkit takes the name as it is, or the file picked in the list.
     if (!typed.contains(u'"')) {
+        KeepOnlyTheListsSelection(*this);
         QFileDialog::accept();
         chosen_ = selectedFiles().value(0);
         return;

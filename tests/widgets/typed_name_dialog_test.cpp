@@ -112,5 +112,14 @@ TEST_F(TypedNameDialogTest, RefusesANameThatNamesNoFileAndStaysOpen) {
     }
 }
 
+// On the way to the file, the path names the folder shown; the toolkit then keeps that folder selected in its
+// list, and would go into it instead of taking the file.
+TEST_F(TypedNameDialogTest, TakesTheFullPathOfAFileInTheFolderShown) {
+    for (const QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        EXPECT_EQ(Type(mode, PathOf("pipeline.vln")), PathOf("pipeline.vln"));
+    }
+    EXPECT_THAT(boxes.Take(), IsEmpty());
+}
+
 } // namespace
 } // namespace vorlan::test
