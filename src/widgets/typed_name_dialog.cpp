@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,22 +28,27 @@ QPushButton* AcceptButton(const QFileDialog& dialog) {
 }
 
 /// The toolkit takes the entries selected in its list before the name in the field. As a path is typed, it
-/// selects each entry that the path names on the way, and can keep one of them selected where none of its
-/// list shows it: the folder shown itself, when its name is a single letter. That entry would be taken first,
-/// and a folder is gone into, so the file that was typed would never be opened. What the list does not show,
-/// the user has not chosen.
-void KeepOnlyTheListsSelection(const QFileDialog& dialog) {
+/// selects each entry that the path names on the way, and can keep one of them selected after the path has
+/// gone on: the folder shown itself, when its name is a single letter. Taken first, that folder would be gone
+/// into and the field emptied, and the file that was typed never opened. A folder that the list does not show
+/// was never picked there, and where the field names it, the toolkit still goes into it.
+void DropFoldersOutOfSight(const QFileDialog& dialog) {
     const auto* list = dialog.findChild<QAbstractItemView*>("listView");
     if (!list)
         return;
     QItemSelectionModel* selected = list->selectionModel();
-    QItemSelection shown;
+    QItemSelection dropped;
     for (const QItemSelectionRange& range : selected->selection()) {
         if (range.parent() == list->rootIndex())
-            shown.append(range);
+            continue;
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const QModelIndex entry = range.model()->index(row, 0, range.parent());
+            if (QFileInfo(entry.data(QFileSystemModel::FilePathRole).toString()).isDir())
+                dropped.select(entry, entry.siblingAtColumn(range.right()));
+        }
     }
-    if (shown.size() < selected->selection().size())
-        selected->select(shown, QItemSelectionModel::ClearAndSelect);
+    if (!dropped.isEmpty())
+        selected->select(dropped, QItemSelectionModel::Deselect);
 }
 
 /// The last part of the path, which is to name the file.
@@ -87,7 +93,7 @@ void TypedNameDialog::accept() {
     }
     // Without quotes the toolkit takes the name as it is, or the file picked in the list.
     if (!typed.contains(u'"')) {
-        KeepOnlyTheListsSelection(*this);
+        DropFoldersOutOfSight(*this);
         QFileDialog::accept();
         chosen_ = selectedFiles().value(0);
         return;
