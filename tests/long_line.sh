@@ -1,24 +1,24 @@
 #!/usr/bin/env bash
 # A source line of a million characters holds the window up for no more than a moment at any step: open,
 # compile with the listing that shows the line again, and a click on the listing's error line, at the scale
-# factors 1 and 2. Each step must be done, and the window ready for the next command, within a few seconds.
-# Usage: long_line.sh PROGRAM [SECONDS]
+# factors 1 and 2. Each step must be done, and the window ready for the next command, within a moment.
+# Usage: long_line.sh PROGRAM [MILLISECONDS]
 source "$(dirname "$0")/desktop.sh"
 
 # Statements with no program heading: the listing begins with "(1):" and the whole line.
 awk 'BEGIN { for (i = 0; i < 25000; ++i) printf "begin x := (1 + 2) * 3; writeln(\x27a\x27) end; " }' >long.vln
 echo >>long.vln
 
-most_seconds=${2:-3}
+most_milliseconds=${2:-1500}
 now() { date +%s%N; }
 step_began=0
 # Waits until the window has done the step and opens the Open dialog, then closes that again.
 window_answers() {
-    local deadline=$((step_began + most_seconds * 1000000000))
+    local deadline=$((step_began + most_milliseconds * 1000000))
     xdotool key ctrl+o
     until is_active "Open" &>/dev/null; do
         if (($(now) > deadline)); then
-            echo "At scale $scale, $1 held the window up for more than $most_seconds s." >&2
+            echo "At scale $scale, $1 held the window up for more than $most_milliseconds ms." >&2
             exit 1
         fi
         sleep 0.05

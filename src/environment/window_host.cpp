@@ -35,18 +35,19 @@ Host WindowHost::AsHost() {
             .windows = views_};
 }
 
+// The boxes of a run speak of its output, which stays in sight beside them.
 void WindowHost::ShowBox(BoxKind kind, const std::string& text) {
     form_.ShowPendingLines();
     switch (kind) {
-    case BoxKind::plain: ShowMessage(&window_, ToQString(text)); break;
-    case BoxKind::warning: ShowWarning(&window_, ToQString(text)); break;
-    case BoxKind::error: ShowError(&window_, ToQString(text)); break;
+    case BoxKind::plain: ShowMessage(&window_, ToQString(text), &form_); break;
+    case BoxKind::warning: ShowWarning(&window_, ToQString(text), &form_); break;
+    case BoxKind::error: ShowError(&window_, ToQString(text), &form_); break;
     }
 }
 
 std::optional<std::string> WindowHost::InputBox(const std::string& caption, const std::string& prompt) {
     form_.ShowPendingLines();
-    const std::optional<QString> text = AskText(&window_, ToQString(caption), ToQString(prompt));
+    const std::optional<QString> text = AskText(&window_, ToQString(caption), ToQString(prompt), {}, &form_);
     RedrawUncoveredWindows();
     return text ? std::optional(text->toStdString()) : std::nullopt;
 }

@@ -40,6 +40,42 @@ private:
     bool overridden_;
 };
 
+/// Moves the box, which has its size and its place over the parent, to where it covers the least of the
+/// window, trying above, below, left and right of it in turn.
+void KeepClear(QWidget& box, const QWidget* window) {
+    if (!window || !window->isVisible())
+        return;
+    const QRect shown = window->frameGeometry();
+    const QRect room = box.screen()->availableGeometry();
+    const auto covered = [&shown](const QRect& place) {
+        const QRect common = place.intersected(shown);
+        return common.isEmpty() ? 0 : qint64{common.width()} * common.height();
+    };
+    const auto onScreen = [&room](QRect place) {
+        place.moveTo(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())),
+                     std::max(room.top(), std::min(place.top(), room.bottom() + 1 - place.height())));
+        return place;
+    };
+
+    const QRect over(box.pos(), box.size().grownBy(FrameOf(box)));
+    QRect above = over;
+    above.moveBottom(shown.top() - 1);
+    QRect below = over;
+    below.moveTop(shown.bottom() + 1);
+    QRect left = over;
+    left.moveRight(shown.left() - 1);
+    QRect right = over;
+    right.moveLeft(shown.right() + 1);
+
+    QRect best = over;
+    for (const QRect& beside : {above, below, left, right}) {
+        const QRect place = onScreen(beside);
+        if (covered(place) < covered(best))
+            best = place;
+    }
+    box.move(best.topLeft());
+}
+
 QString FittedText(QString text) {
     text.replace("\r\n", "\n").replace('\r', '\n');
     const QString kept = text.left(MaxCharacters).section('\n', 0, MaxLines - 1);
@@ -51,7 +87,9 @@ QString FittedText(QString text) {
 /// message in two.
 class FittedBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    FittedBox(Icon icon, const QString& caption, StandardButtons buttons, QWidget* parent,
+              const QWidget* keepClear)
+        : QMessageBox(icon, caption, {}, buttons, parent), keepClear_(keepClear) {}
 
 protected:
     bool event(QEvent* event) override {
@@ -64,6 +102,7 @@ protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         FitToLongestLine();
+        KeepClear(*this, keepClear_);
     }
 
 private:
@@ -99,7 +138,23 @@ private:
                LinesForIconAndButtons * fontMetrics().height();
     }
 
+    const QWidget* keepClear_;
     bool fitted_ = false;
+};
+
+/// The box of AskText.
+class InputBox : public QDialog {
+public:
+    InputBox(QWidget* parent, const QWidget* keepClear) : QDialog(parent), keepClear_(keepClear) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        KeepClear(*this, keepClear_);
+    }
+
+private:
+    const QWidget* keepClear_;
 };
 
 /// A label wraps only between words, so long words get invisible spaces.
@@ -120,9 +175,9 @@ QString WithWrappableWords(const QString& text, const QFontMetrics& metrics) {
 }
 
 int RunBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
-           QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
+           const QWidget* keepClear, QMessageBox::StandardButtons buttons = QMessageBox::Ok) {
     const NormalCursor cursor;
-    FittedBox box(icon, caption, {}, buttons, parent);
+    FittedBox box(icon, caption, buttons, parent, keepClear);
     box.setTextFormat(Qt::PlainText);
     box.setText(WithWrappableWords(FittedText(text), box.fontMetrics()));
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
@@ -143,21 +198,21 @@ QLabel* MakePrompt(const QString& prompt) {
 
 } // namespace
 
-void ShowMessage(QWidget* parent, const QString& text) {
-    RunBox(parent, QMessageBox::NoIcon, QCoreApplication::applicationName(), text);
+void ShowMessage(QWidget* parent, const QString& text, const QWidget* keepClear) {
+    RunBox(parent, QMessageBox::NoIcon, QCoreApplication::applicationName(), text, keepClear);
 }
 
-void ShowWarning(QWidget* parent, const QString& text) {
-    RunBox(parent, QMessageBox::Warning, "Warning", text);
+void ShowWarning(QWidget* parent, const QString& text, const QWidget* keepClear) {
+    RunBox(parent, QMessageBox::Warning, "Warning", text, keepClear);
 }
 
-void ShowError(QWidget* parent, const QString& text) {
-    RunBox(parent, QMessageBox::Critical, "Error", text);
+void ShowError(QWidget* parent, const QString& text, const QWidget* keepClear) {
+    RunBox(parent, QMessageBox::Critical, "Error", text, keepClear);
 }
 
 Answer AskYesNoCancel(QWidget* parent, const QString& text) {
     const auto buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    switch (RunBox(parent, QMessageBox::Question, "Confirm", text, buttons)) {
+    switch (RunBox(parent, QMessageBox::Question, "Confirm", text, nullptr, buttons)) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;
@@ -166,14 +221,14 @@ Answer AskYesNoCancel(QWidget* parent, const QString& text) {
 
 bool AskYesNo(QWidget* parent, const QString& text) {
     const auto buttons = QMessageBox::Yes | QMessageBox::No;
-    return RunBox(parent, QMessageBox::Warning, "Warning", text, buttons) == QMessageBox::Yes;
+    return RunBox(parent, QMessageBox::Warning, "Warning", text, nullptr, buttons) == QMessageBox::Yes;
 }
 
 // QInputDialog will not do: it takes a prompt for rich text, and an "&" in it for a shortcut.
 std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& prompt,
-                               const QString& proposed) {
+                               const QString& proposed, const QWidget* keepClear) {
     const NormalCursor cursor;
-    QDialog box(parent);
+    InputBox box(parent, keepClear);
     box.setObjectName("InputBox");
     box.setWindowTitle(caption);
 

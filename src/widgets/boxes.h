@@ -2,6 +2,10 @@
 //
 // A text is shown as it stands, never as rich text. CR, LF and CR LF each end a line. A text too long for a
 // box of reasonable size is cut, and then ends with "...".
+//
+// A box opens over its parent. A box that is given a window to keep clear of, such as the form whose text it
+// speaks of, moves where it covers the least of that window: above, below, left or right of it, as far as the
+// screen allows.
 #pragma once
 
 #include <QString>
@@ -12,9 +16,9 @@ class QWidget;
 
 namespace vorlan {
 
-void ShowMessage(QWidget* parent, const QString& text);
-void ShowWarning(QWidget* parent, const QString& text);
-void ShowError(QWidget* parent, const QString& text);
+void ShowMessage(QWidget* parent, const QString& text, const QWidget* keepClear = nullptr);
+void ShowWarning(QWidget* parent, const QString& text, const QWidget* keepClear = nullptr);
+void ShowError(QWidget* parent, const QString& text, const QWidget* keepClear = nullptr);
 
 enum class Answer { Yes, No, Cancel };
 
@@ -26,6 +30,6 @@ bool AskYesNo(QWidget* parent, const QString& text);
 
 /// One line of text; nothing when the user cancels.
 std::optional<QString> AskText(QWidget* parent, const QString& caption, const QString& prompt,
-                               const QString& proposed = {});
+                               const QString& proposed = {}, const QWidget* keepClear = nullptr);
 
 } // namespace vorlan

@@ -2,8 +2,11 @@
 
 #include "widgets/boxes.h"
 
+#include <QAbstractItemView>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,6 +25,30 @@ QPushButton* AcceptButton(const QFileDialog& dialog) {
         return nullptr;
     return buttons->button(dialog.acceptMode() == QFileDialog::AcceptOpen ? QDialogButtonBox::Open
                                                                           : QDialogButtonBox::Save);
+}
+
+/// The toolkit takes the entries selected in its list before the name in the field. As a path is typed, it
+/// selects each entry that the path names on the way, and can keep one of them selected after the path has
+/// gone on: the folder shown itself, when its name is a single letter. Taken first, that folder would be gone
+/// into and the field emptied, and the file that was typed never opened. A folder that the list does not show
+/// was never picked there, and where the field names it, the toolkit still goes into it.
+void DropFoldersOutOfSight(const QFileDialog& dialog) {
+    const auto* list = dialog.findChild<QAbstractItemView*>("listView");
+    if (!list)
+        return;
+    QItemSelectionModel* selected = list->selectionModel();
+    QItemSelection dropped;
+    for (const QItemSelectionRange& range : selected->selection()) {
+        if (range.parent() == list->rootIndex())
+            continue;
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            const QModelIndex entry = range.model()->index(row, 0, range.parent());
+            if (QFileInfo(entry.data(QFileSystemModel::FilePathRole).toString()).isDir())
+                dropped.select(entry, entry.siblingAtColumn(range.right()));
+        }
+    }
+    if (!dropped.isEmpty())
+        selected->select(dropped, QItemSelectionModel::Deselect);
 }
 
 /// The last part of the path, which is to name the file.
@@ -66,6 +93,7 @@ void TypedNameDialog::accept() {
     }
     // Without quotes the toolkit takes the name as it is, or the file picked in the list.
     if (!typed.contains(u'"')) {
+        DropFoldersOutOfSight(*this);
         QFileDialog::accept();
         chosen_ = selectedFiles().value(0);
         return;

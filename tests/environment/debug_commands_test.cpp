@@ -2,6 +2,8 @@
 #include "platform/output_file.h"
 #include "widgets/string_grid.h"
 
+#include <QApplication>
+
 namespace vorlan::test {
 namespace {
 
@@ -14,6 +16,11 @@ using testing::StartsWith;
 
 class DebugMenu : public DialogTest {
 protected:
+    /// The window is, or soon becomes, the active one, and not just one that shares its activation.
+    static bool HasTheKeyboard(const QWidget& window) {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+    }
+
     /// Child 1 then stands before its call of Work; the others are still in their DURATION.
     void StopAtFirstCall() {
         Compile(SquaresProgram);
@@ -108,6 +115,20 @@ TEST_F(DebugMenu, TheMenuKeysWorkFromTheWindowsAboveItUnlessTheyUseTheKeyThemsel
     QTest::keyClick(&field, Qt::Key_F8);
     EXPECT_THAT(TakeOutput(), Contains("Process Number 3"));
     EXPECT_TRUE(IsShowing(ValueDialog));
+}
+
+// The output form shows the value, and the keyboard goes back to the main window, whose menu keys open the
+// next command: Alt+D does nothing from the form, and Ctrl+A there selects the output.
+TEST_F(DebugMenu, AfterAnOkTheKeyboardIsBackInTheMainWindow) {
+    StopAtFirstCall();
+    ChooseWith("mcWriteVar", VariableDialog, {"2", "i"});
+    EXPECT_THAT(TakeOutput(), ElementsAre("2"));
+    EXPECT_TRUE(IsShowing("Result"));
+    EXPECT_TRUE(HasTheKeyboard(window));
+
+    ChooseWith("mcStatus", RangeDialog, {"0", "1"});
+    EXPECT_THAT(TakeOutput(), Contains(StartsWith("1 SQUARES 15")));
+    EXPECT_TRUE(HasTheKeyboard(window));
 }
 
 TEST_F(DebugMenu, ADialogRefusesWhatIsNoNumberAndStaysOpen) {

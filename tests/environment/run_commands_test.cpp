@@ -4,6 +4,7 @@
 #include "platform/output_file.h"
 #include "widgets/rich_text.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -123,6 +124,27 @@ TEST_F(RunCommandsTest, TheFormIsDrawnBeforeTheProgramRuns) {
     ClickLine(5); // a break shows no box, whose event loop would draw the form
     window.Menu().mcRun->trigger();
     EXPECT_TRUE(watcher.painted);
+}
+
+// Beside the foot of the main window, where the screen is small or the scale large, the form reaches under
+// the main window's middle, where a box would open.
+TEST_F(RunCommandsTest, TheBoxesOfARunLeaveTheOutputInSight) {
+    Compile(DoublerProgram);
+    boxes.QueueInput("21");
+    Choose("mcRun");
+    const QRect form = Form().frameGeometry();
+    QRect overMiddle = boxes.LastPlace();
+    overMiddle.moveCenter(window.frameGeometry().center());
+    ASSERT_TRUE(overMiddle.intersects(form)) << "The form is out of the way";
+
+    EXPECT_THAT(boxes.Take(),
+                ElementsAre(Box{BoxLook::Input, "n? "}, testing::Field(&Box::look, BoxLook::Message)));
+    EXPECT_FALSE(boxes.LastPlace().intersects(form));
+    boxes.QueueInput("3");
+    boxes.WhenInputIsAsked(
+        [&] { EXPECT_FALSE(QApplication::activeModalWidget()->frameGeometry().intersects(form)); });
+    Choose("mcRun");
+    EXPECT_THAT(Output(), HasSubstr("n? 3   6"));
 }
 
 TEST_F(RunCommandsTest, AfterAResetWithoutARunNoChartShowsTheEarlierProgram) {

@@ -128,6 +128,44 @@ TEST(Boxes, AFileNameLongerThanTheScreenIsWrapped) {
                                  });
 }
 
+// The output form of a run lies beside the foot of the main window; on a small screen, or at a large scale,
+// it reaches under the main window's middle, where a box would open and hide the first lines of the output.
+TEST(Boxes, KeepClearOfTheWindowGivenWhereTheScreenHasRoom) {
+    const QRect room = QApplication::primaryScreen()->availableGeometry();
+    QWidget parent;
+    parent.setGeometry(room.left(), room.top(), room.width() * 3 / 4, room.height());
+    QWidget form(&parent, Qt::Dialog);
+    const QSize formSize(room.width() * 2 / 3, room.height() / 2);
+    const std::function<void(const QWidget*)> boxes[] = {
+        [&](const QWidget* keepClear) { ShowMessage(&parent, "Performance Statistics", keepClear); },
+        [&](const QWidget* keepClear) { AskText(&parent, "Data Input", "n =", {}, keepClear); },
+    };
+    for (const auto& show : boxes) {
+        form.move(room.right() - formSize.width(), room.bottom() - formSize.height());
+        form.resize(formSize);
+        parent.show();
+        form.show();
+        const auto shown = [&](const QWidget* keepClear, const std::function<void(const QRect&)>& check) {
+            CheckWhileShown<QDialog>([&] { show(keepClear); },
+                                     [&](QDialog& box) { check(box.frameGeometry()); });
+        };
+        QRect overParent;
+        shown(nullptr, [&](const QRect& box) { overParent = box; });
+        ASSERT_TRUE(overParent.intersects(form.frameGeometry())) << "The case shows nothing";
+        shown(&form, [&](const QRect& box) {
+            EXPECT_FALSE(box.intersects(form.frameGeometry()));
+            EXPECT_TRUE(room.contains(box));
+        });
+
+        // A window that is not in the way does not move the box.
+        form.move(room.right() - formSize.width(), room.top());
+        form.resize(formSize.width(), (overParent.top() - room.top()) / 2);
+        shown(&form, [&](const QRect& box) { EXPECT_EQ(box, overParent); });
+        form.hide();
+        shown(&form, [&](const QRect& box) { EXPECT_EQ(box, overParent); });
+    }
+}
+
 TEST(Guard, AnExceptionBecomesAnErrorBox) {
     BoxLog log;
     EXPECT_TRUE(Guarded(nullptr, [] {}));

@@ -42,7 +42,8 @@ bool MayDispatchFromDialog(const CommandBlock& command) {
 ArgumentDialogs::ArgumentDialogs(Session& session, Dispatcher& dispatcher, MainMenu& menu,
                                  QWidget* mainWindow)
     : session_(session), command_(session.command), dispatcher_(dispatcher), menu_(menu),
-      valueDialog_(mainWindow), variableDialog_(mainWindow), rangeDialog_(mainWindow) {
+      mainWindow_(mainWindow), valueDialog_(mainWindow), variableDialog_(mainWindow),
+      rangeDialog_(mainWindow) {
     ConnectGuarded(&valueDialog_, &OkCancelDialog::OkPressed, &valueDialog_, [this] { ValueOkClick(); });
     ConnectGuarded(&valueDialog_, &OkCancelDialog::Cancelled, &valueDialog_, [this] { SettleProfileMark(); });
     ConnectGuarded(&variableDialog_, &OkCancelDialog::OkPressed, &variableDialog_,
@@ -172,7 +173,10 @@ Range ArgumentDialogs::ShownRange() const {
     return rangeDialog_.ShownNumbers();
 }
 
+// The command may give the output form the keyboard, as it shows its report there. The dialog was asked for
+// from the main window, and that is where the user goes on, with its menu keys, once the dialog is closed.
 void ArgumentDialogs::DispatchCodeInForce() {
+    const auto backToMainWindow = qScopeGuard([this] { mainWindow_->activateWindow(); });
     // Run can fail to start, or start after it has failed, and only its menu item makes the menus follow.
     if (command_.CommandCode == cmdRun)
         menu_.mcRun->trigger();

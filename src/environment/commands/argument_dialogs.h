@@ -49,6 +49,7 @@ private:
     CommandBlock& command_;
     Dispatcher& dispatcher_;
     MainMenu& menu_;
+    QWidget* mainWindow_;
     TValueFm valueDialog_;
     TInVar variableDialog_;
     TRangeFm rangeDialog_;

@@ -102,6 +102,7 @@ void BoxLog::AnswerInputBox(QDialog& box) {
 void BoxLog::Record(BoxLook look, const QDialog& box, QString text) {
     boxes_.push_back({look, text.remove(u'\u200B').toStdString()});
     lastCaption_ = box.windowTitle().toStdString();
+    lastPlace_ = box.frameGeometry();
 }
 
 } // namespace vorlan::test

@@ -4,6 +4,7 @@
 #include "widgets/boxes.h"
 
 #include <QObject>
+#include <QRect>
 
 #include <deque>
 #include <functional>
@@ -50,6 +51,8 @@ public:
     std::vector<std::string> TakeTexts();
 
     const std::string& LastCaption() const { return lastCaption_; }
+    /// Where the last box was on the screen, frame and all.
+    QRect LastPlace() const { return lastPlace_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +64,7 @@ private:
 
     std::vector<Box> boxes_;
     std::string lastCaption_;
+    QRect lastPlace_;
     std::deque<Answer> answers_;
     std::deque<std::optional<QString>> inputs_;
     std::function<void()> whenInputIsAsked_;
