@@ -30,7 +30,7 @@ Driver::Driver(const std::filesystem::path& folder)
     : session(folder / "temp"), dispatcher(session, host.AsHost()), folder_(folder) {}
 
 std::string Driver::Listing() const {
-    return ReadFile(session.files.TempDir / ErrorFileName);
+    return ReadFile(session.files.TempDir() / ErrorFileName);
 }
 
 Lines Driver::Perform(const Steps& steps) {
