@@ -26,7 +26,7 @@ QString PrivateFolderNotice(const TempFolder& folder) {
         break;
     case TempFolder::Reason::Moved:
         why =
-            QString("The temporary folder\n%1\nhas been moved or replaced by someone while Vorlan was using "
+            QString("The temporary folder\n%1\nhas been moved or replaced while Vorlan was using "
                     "it.\nVorlan no longer reads, writes or removes anything there.")
                 .arg(PathText(folder.Left() / ""));
         break;
