@@ -102,8 +102,9 @@ TempFolder::Reason TempFolder::TakeWanted() {
         RemoveLinkInPlaceOf(wanted_);
         if (mkdir(wanted_.c_str(), S_IRWXU | S_IRWXG | S_IRWXO) != 0 && errno != EEXIST)
             return Reason::None; // told by Renew at the start, and by the first use
+        // Whatever of another user's has the name, a folder or anything else, is left alone.
         struct stat status {};
-        if (lstat(wanted_.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid != geteuid()) {
+        if (lstat(wanted_.c_str(), &status) == 0 && status.st_uid != geteuid()) {
             owner_ = UserName(status.st_uid);
             return Reason::Foreign;
         }
