@@ -25,10 +25,9 @@ QString PrivateFolderNotice(const TempFolder& folder) {
                   .arg(wanted, QString::fromStdString(folder.Owner()));
         break;
     case TempFolder::Reason::Moved:
-        why =
-            QString("The temporary folder\n%1\nhas been moved or replaced while Vorlan was using "
-                    "it.\nVorlan no longer reads, writes or removes anything there.")
-                .arg(PathText(folder.Left() / ""));
+        why = QString("The temporary folder\n%1\nhas been moved or replaced while Vorlan was using "
+                      "it.\nVorlan no longer reads, writes or removes anything there.")
+                  .arg(PathText(folder.Left() / ""));
         break;
     }
     return why +

@@ -86,7 +86,7 @@ void CopyFileBetween(int fromFolder, int toFolder, const std::string& name) {
 
 } // namespace
 
-TempFolder::TempFolder(fs::path wanted) : wanted_(WithoutSeparator(wanted)), path_(wanted_) {
+TempFolder::TempFolder(const fs::path& wanted) : wanted_(WithoutSeparator(wanted)), path_(wanted_) {
     reason_ = TakeWanted();
     if (reason_ != Reason::None) {
         MakePrivate();

@@ -47,7 +47,7 @@ public:
     };
 
     /// A link of the wanted name is removed, never followed, and a folder made in its place.
-    explicit TempFolder(std::filesystem::path wanted);
+    explicit TempFolder(const std::filesystem::path& wanted);
     ~TempFolder() { Release(); }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
