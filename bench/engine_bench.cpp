@@ -109,8 +109,8 @@ void MeasureChartFiles(Scale scale, const Workload& ring) {
     program.Perform({"run"});
     // The files of a long run are larger than any that a window shows.
     std::vector<std::string> contents;
-    for (const auto& file : std::filesystem::directory_iterator(program.session.files.TempDir))
-        contents.push_back(ReadFile(file, std::numeric_limits<size_t>::max()));
+    for (const auto& file : std::filesystem::directory_iterator(program.session.files.TempDir()))
+        contents.push_back(ReadFile(file.path(), std::numeric_limits<size_t>::max()));
 
     const double justWriting = Best(scale, [&] {
         const test::ScratchFolder folder;

@@ -24,6 +24,11 @@ QString PrivateFolderNotice(const TempFolder& folder) {
         why = QString("The temporary folder\n%1\nbelongs to another user, %2.")
                   .arg(wanted, QString::fromStdString(folder.Owner()));
         break;
+    case TempFolder::Reason::Moved:
+        why = QString("The temporary folder\n%1\nhas been moved or replaced while Vorlan was using "
+                      "it.\nVorlan no longer reads, writes or removes anything there.")
+                  .arg(PathText(folder.Left() / ""));
+        break;
     }
     return why +
            QString("\nThis copy keeps its temporary files in\n%1\ninstead, and removes them when it ends.")
@@ -33,10 +38,10 @@ QString PrivateFolderNotice(const TempFolder& folder) {
 } // namespace
 
 Application::Application(const std::filesystem::path& startDir, const std::filesystem::path& programDir)
-    : tempFolder_(startDir / "temp"), session_(tempFolder_.Path() / ""), window_(session_), form_(&window_),
-      views_(session_, &window_), host_(window_, form_, views_), dispatcher_(session_, host_.AsHost()),
+    : session_(startDir / "temp"), window_(session_), form_(&window_), views_(session_, &window_),
+      host_(window_, form_, views_), dispatcher_(session_, host_.AsHost()),
       chooser_(&window_, PathText(startDir)), sourceCommands_(session_, window_, form_, chooser_),
-      outputCommands_(session_.files.TempDir, window_, form_, chooser_, sourceCommands_),
+      outputCommands_(session_.files, window_, form_, chooser_, sourceCommands_),
       runCommands_(
           {session_, dispatcher_, window_, form_, views_, chooser_, sourceCommands_, outputCommands_}),
       arguments_(session_, dispatcher_, window_.Menu(), &window_),
@@ -47,8 +52,9 @@ Application::Application(const std::filesystem::path& startDir, const std::files
     window_.Menu().On(window_.Menu().mcExit, [this] { mcExitClick(); });
     connect(&window_, &TVorlan::CloseRequested, window_.Menu().mcExit, &QAction::trigger);
 
-    if (const QString notice = PrivateFolderNotice(tempFolder_); !notice.isEmpty())
-        ShowWarning(&window_, notice);
+    window_.Menu().AfterEachCommand([this] { TellOfPrivateFolder(); });
+
+    TellOfPrivateFolder();
     // Without the folder one can still edit and save.
     Guarded(&window_, [this] { session_.files.CreateTempDir(); });
     QGuiApplication::clipboard()->clear();
@@ -58,8 +64,15 @@ void Application::mcExitClick() {
     if (!sourceCommands_.MayDropText("The text has changed. Save?"))
         return;
     session_.files.DeleteTemporaryFiles();
-    tempFolder_.Release();
+    TellOfPrivateFolder();
     emit Exited();
+}
+
+// After the command that found it, which then has done all that it does with the files.
+void Application::TellOfPrivateFolder() {
+    TempFolder& folder = session_.charts.Folder();
+    if (folder.TakeNews())
+        ShowWarning(&window_, PrivateFolderNotice(folder));
 }
 
 } // namespace vorlan

@@ -13,7 +13,6 @@
 #include "environment/output_form.h"
 #include "environment/view_windows.h"
 #include "environment/window_host.h"
-#include "platform/temp_folder.h"
 #include "simulator/dispatcher.h"
 #include "widgets/file_chooser.h"
 
@@ -24,8 +23,9 @@ class Application : public QObject {
 
 public:
     /// The start folder gets the temporary folder, unless another copy of the program uses that one; a box
-    /// then says where this copy keeps its temporary files. The help file is looked for in the start folder
-    /// and then in the program's, unless that is empty. The windows start hidden.
+    /// then says where this copy keeps its temporary files, and so does one after any command in which the
+    /// folder was found moved or replaced. The help file is looked for in the start folder and then in the
+    /// program's, unless that is empty. The windows start hidden.
     explicit Application(const std::filesystem::path& startDir, const std::filesystem::path& programDir = {});
 
     TVorlan& MainWindow() { return window_; }
@@ -37,9 +37,9 @@ signals:
 
 private:
     void mcExitClick();
+    void TellOfPrivateFolder();
 
     // Each is built from those above it.
-    TempFolder tempFolder_;
     Session session_;
     TVorlan window_;
     TResult form_;

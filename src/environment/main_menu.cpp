@@ -70,6 +70,11 @@ MainMenu::MainMenu(const Session& session, QMainWindow& window) : session_(sessi
 
 void MainMenu::On(QAction* item, const std::function<void()>& handler) {
     ConnectGuarded(item, &QAction::triggered, &window_, handler);
+    // Connected after the handler, so called after it.
+    connect(item, &QAction::triggered, this, [this] {
+        if (afterEachCommand_)
+            afterEachCommand_();
+    });
 }
 
 void MainMenu::AddFileMenu() {

@@ -24,6 +24,8 @@ public:
 
     /// Gives the item its handler. An error that the handler raises is shown in a box.
     void On(QAction* item, const std::function<void()>& handler);
+    /// The step follows the handler of every item, also one that raised.
+    void AfterEachCommand(std::function<void()> step) { afterEachCommand_ = std::move(step); }
 
     /// Applies the state's column of the table of command states, and leaves all other items alone.
     void SetMenuState(MenuState state);
@@ -76,6 +78,7 @@ private:
     QSet<const QAction*> switchedOff_;
     /// The last state applied was msRunReturned.
     bool runReturned_ = false;
+    std::function<void()> afterEachCommand_;
 };
 
 } // namespace vorlan

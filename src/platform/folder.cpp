@@ -22,14 +22,6 @@ fs::path WithoutSeparator(const fs::path& folder) {
 
 } // namespace
 
-void EnsureOwnFolder(const fs::path& folder) {
-    const fs::path name = WithoutSeparator(folder);
-    std::error_code failure;
-    if (fs::is_symlink(fs::symlink_status(name, failure)) && !fs::remove(name, failure))
-        RaiseCannotCreate(folder);
-    EnsureFolder(folder);
-}
-
 void RemoveLinkInPlaceOf(const fs::path& folder) {
     const fs::path name = WithoutSeparator(folder);
     std::error_code ignored;

@@ -8,10 +8,6 @@ namespace vorlan {
 /// Creates the folder when it is missing, but not its parent.
 void EnsureFolder(const std::filesystem::path& folder);
 
-/// The same for a folder that others may tamper with: a link of its name is removed, never followed, and a
-/// folder made in its place, so that no file meant for it lands in the folder the link leads to.
-void EnsureOwnFolder(const std::filesystem::path& folder);
-
 /// Removes a link of the folder's name, never what it leads to, and passes over a failure.
 void RemoveLinkInPlaceOf(const std::filesystem::path& folder);
 

@@ -15,10 +15,12 @@ namespace {
 
 constexpr size_t BufferSize = 64 * 1024;
 
-int OpenOrdinaryFile(const std::filesystem::path& path) {
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+int OpenOrdinaryFile(const FileAt& file) {
+    const bool inTempFolder = file.Folder() != nullptr;
+    const int descriptor = openat(FolderDescriptor(file), file.Name().c_str(),
+                                  O_RDONLY | O_CLOEXEC | O_NONBLOCK | (inTempFolder ? O_NOFOLLOW : 0));
     if (descriptor < 0)
-        throw FileError::FromErrno(errno);
+        throw inTempFolder && errno == ELOOP ? FileError::NotRegularFile() : FileError::FromErrno(errno);
     struct stat status {};
     if (fstat(descriptor, &status) != 0) {
         const int cause = errno;
@@ -34,8 +36,7 @@ int OpenOrdinaryFile(const std::filesystem::path& path) {
 
 } // namespace
 
-InputFile::InputFile(const std::filesystem::path& path)
-    : descriptor_(OpenOrdinaryFile(path)), buffer_(BufferSize) {}
+InputFile::InputFile(const FileAt& file) : descriptor_(OpenOrdinaryFile(file)), buffer_(BufferSize) {}
 
 InputFile::~InputFile() {
     close(descriptor_);
@@ -155,8 +156,8 @@ std::string_view InputFile::ReadAvailable() {
     return available;
 }
 
-std::string ReadFile(const std::filesystem::path& path, size_t largest) {
-    return InputFile(path).ReadToEnd(largest);
+std::string ReadFile(const FileAt& file, size_t largest) {
+    return InputFile(file).ReadToEnd(largest);
 }
 
 } // namespace vorlan

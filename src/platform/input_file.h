@@ -1,6 +1,8 @@
 // Buffered reading of text and record files. Every failure of the file raises FileError.
 #pragma once
 
+#include "platform/file_at.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -16,8 +18,9 @@ inline constexpr size_t LargestShownFile = 64 * 1024 * 1024;
 /// A file open for reading from its start. Lines end with CR LF or with LF alone.
 class InputFile {
 public:
-    /// Opens ordinary files only: a pipe or a device might never come to an end.
-    explicit InputFile(const std::filesystem::path& path);
+    /// Opens ordinary files only: a pipe or a device might never come to an end. In the temporary folder a
+    /// link in the file's place is refused, as it leads out of the folder.
+    explicit InputFile(const FileAt& file);
     ~InputFile();
     InputFile(const InputFile&) = delete;
     InputFile& operator=(const InputFile&) = delete;
@@ -62,6 +65,6 @@ private:
     size_t end_ = 0;
 };
 
-std::string ReadFile(const std::filesystem::path& path, size_t largest = LargestShownFile);
+std::string ReadFile(const FileAt& file, size_t largest = LargestShownFile);
 
 } // namespace vorlan

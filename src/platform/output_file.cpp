@@ -22,25 +22,26 @@ void RaiseIfFailed(int code) {
 constexpr int WritingFlags = O_WRONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
 constexpr mode_t ReadAndWriteForAll = 0666;
 
-int CreateInPlaceOfLink(const std::filesystem::path& path) {
-    RaiseIfFailed(unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno);
-    const int descriptor = open(path.c_str(), O_CREAT | O_EXCL | WritingFlags, ReadAndWriteForAll);
+int CreateInPlaceOfLink(int folder, const char* name) {
+    RaiseIfFailed(unlinkat(folder, name, 0) == 0 || errno == ENOENT ? 0 : errno);
+    const int descriptor = openat(folder, name, O_CREAT | O_EXCL | WritingFlags, ReadAndWriteForAll);
     RaiseIfFailed(descriptor >= 0 ? 0 : errno);
     return descriptor;
 }
 
-/// Opens the file that has this name and no other. A link, symbolic or hard, is replaced by a new empty file
-/// and never written through, so whoever may write into the folder cannot make this program write elsewhere.
-/// The kind of file is looked at before the name is opened, and again after, as it may change in between.
-int OpenOwnName(const std::filesystem::path& path, int flags) {
+/// Opens the file that has this name in the folder, and no other. A link, symbolic or hard, is replaced by a
+/// new empty file and never written through, so whoever may write into the folder cannot make this program
+/// write elsewhere. The kind of file is looked at before the name is opened, and again after, as it may
+/// change in between.
+int OpenOwnName(int folder, const char* name, int flags) {
     struct stat status {};
-    if (lstat(path.c_str(), &status) == 0 && !S_ISLNK(status.st_mode))
+    if (fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(status.st_mode))
         RefuseAllButFile(status);
     // The file is emptied only once it is known to be this name's alone.
-    const int descriptor = open(path.c_str(), (flags & ~O_TRUNC) | WritingFlags, ReadAndWriteForAll);
+    const int descriptor = openat(folder, name, (flags & ~O_TRUNC) | WritingFlags, ReadAndWriteForAll);
     if (descriptor < 0) {
         RaiseIfFailed(errno == ELOOP ? 0 : errno);
-        return CreateInPlaceOfLink(path);
+        return CreateInPlaceOfLink(folder, name);
     }
     const int known = fstat(descriptor, &status) == 0 ? 0 : errno;
     if (known != 0 || !S_ISREG(status.st_mode)) {
@@ -50,7 +51,7 @@ int OpenOwnName(const std::filesystem::path& path, int flags) {
     }
     if (status.st_nlink > 1) {
         close(descriptor);
-        return CreateInPlaceOfLink(path);
+        return CreateInPlaceOfLink(folder, name);
     }
     if ((flags & O_TRUNC) != 0 && ftruncate(descriptor, 0) != 0) {
         const int failure = errno;
@@ -73,22 +74,34 @@ OutputFile::~OutputFile() {
     Release();
 }
 
-void OutputFile::Create(const std::filesystem::path& path) {
-    Open(path, O_CREAT | O_TRUNC);
+void OutputFile::Create(const FileAt& file) {
+    Open(file, O_CREAT | O_TRUNC);
 }
 
-void OutputFile::CreateNew(const std::filesystem::path& path) {
-    Open(path, O_CREAT | O_EXCL);
+void OutputFile::CreateNew(const FileAt& file) {
+    Open(file, O_CREAT | O_EXCL);
 }
 
-void OutputFile::Append(const std::filesystem::path& path) {
-    Open(path, O_APPEND);
+void OutputFile::Append(const FileAt& file) {
+    Open(file, O_APPEND);
 }
 
-void OutputFile::Open(const std::filesystem::path& path, int flags) {
+void OutputFile::Open(const FileAt& file, int flags) {
     Release();
-    // The user is to know which file to remove or mend.
-    descriptor_ = NamingFile("write", path, [&] { return OpenOwnName(path, flags); });
+    TempFolder* const folder = file.Folder();
+    if (folder != nullptr)
+        folder->NoteWritten(file.Name().native());
+    try {
+        descriptor_ = OpenOwnName(FolderDescriptor(file), file.Name().c_str(), flags);
+    } catch (const FileError& failure) {
+        // The user is to know which file to remove or mend, in the folder where it is now.
+        throw failure.About("write", file.Shown());
+    }
+    if (folder != nullptr) {
+        folder_ = folder;
+        name_ = file.Name();
+        folder->Follow(*this);
+    }
 }
 
 void OutputFile::WriteInt(int64_t value) {
@@ -128,17 +141,30 @@ int OutputFile::Release() noexcept {
     if (IsOpen() && close(descriptor_) != 0 && failure == 0)
         failure = errno;
     descriptor_ = -1;
+    if (folder_ != nullptr)
+        folder_->Unfollow(*this);
+    folder_ = nullptr;
     return failure;
 }
 
-void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    OutputFile file;
-    file.Create(path);
-    file.Write(bytes);
-    file.Close();
+// The copy in the new folder holds all that was written out, and what is still buffered follows it. Where it
+// cannot be opened, the file goes on where it was, in the folder that this copy made.
+void OutputFile::Reopen(int folder) noexcept {
+    const int moved = openat(folder, name_.c_str(), O_APPEND | WritingFlags);
+    if (moved < 0)
+        return;
+    close(descriptor_);
+    descriptor_ = moved;
 }
 
-void CopyFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+void WriteFile(const FileAt& file, std::string_view bytes) {
+    OutputFile output;
+    output.Create(file);
+    output.Write(bytes);
+    output.Close();
+}
+
+void CopyFile(const FileAt& source, const std::filesystem::path& target) {
     InputFile from(source);
     OutputFile to;
     to.CreateNew(target);

@@ -6,6 +6,9 @@
 // be opened is named in the error.
 #pragma once
 
+#include "platform/file_at.h"
+#include "platform/temp_folder.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -21,7 +24,8 @@ inline constexpr std::string_view LineEnd = "\r\n";
 /// bytes away, or wait for a reader, and a device would do what it does.
 void RefuseAllButFile(const struct stat& status);
 
-class OutputFile {
+/// A file of the temporary folder goes along when the folder is left for a new one (TempFolder::OpenFile).
+class OutputFile final : TempFolder::OpenFile {
 public:
     OutputFile() = default;
     /// Writes what is still buffered, but cannot report a failure: Close() does.
@@ -30,11 +34,11 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     /// Opens the file anew and empty. A file that was open is given up first.
-    void Create(const std::filesystem::path& path);
+    void Create(const FileAt& file);
     /// Creates the file, which must not exist yet.
-    void CreateNew(const std::filesystem::path& path);
+    void CreateNew(const FileAt& file);
     /// Opens a file that exists, to write at its end.
-    void Append(const std::filesystem::path& path);
+    void Append(const FileAt& file);
     bool IsOpen() const { return descriptor_ >= 0; }
 
     void Write(std::string_view bytes) {
@@ -53,19 +57,23 @@ public:
 private:
     static constexpr size_t BufferSize = 64 * 1024;
 
-    void Open(const std::filesystem::path& path, int flags);
+    void Open(const FileAt& file, int flags);
     int WriteBuffer() noexcept;
     int Release() noexcept;
+    void Reopen(int folder) noexcept override;
 
     int descriptor_ = -1;
     std::string buffer_;
+    /// The temporary folder that the file is in, or null.
+    TempFolder* folder_ = nullptr;
+    std::filesystem::path name_;
 };
 
 /// Replaces the file's content.
-void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+void WriteFile(const FileAt& file, std::string_view bytes);
 
 /// Copies the file into a new file at the target, which must not exist. A failure raises FileError with
 /// its own cause, a full disk included.
-void CopyFile(const std::filesystem::path& source, const std::filesystem::path& target);
+void CopyFile(const FileAt& source, const std::filesystem::path& target);
 
 } // namespace vorlan

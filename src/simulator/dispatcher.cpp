@@ -14,9 +14,9 @@
 namespace vorlan {
 namespace {
 
-void WriteSourceCopy(const std::filesystem::path& path, std::string_view source) {
+void WriteSourceCopy(const FileAt& file, std::string_view source) {
     OutputFile copy;
-    copy.Create(path);
+    copy.Create(file);
     while (!source.empty()) {
         std::string_view line = source.substr(0, source.find('\n'));
         source.remove_prefix(std::min(line.size() + 1, source.size()));
@@ -38,10 +38,10 @@ CompileOutcome Dispatcher::Compile(std::string_view source) {
     session_.runnable = false;
     session_.files.ForgetInputFile();
     session_.files.OpenTemporaryFiles();
-    WriteSourceCopy(session_.files.TempDir / SrcFileName, source);
+    WriteSourceCopy(session_.files.InTempDir(SrcFileName), source);
 
     OutputFile errorFile;
-    errorFile.Create(session_.files.TempDir / ErrorFileName);
+    errorFile.Create(session_.files.InTempDir(ErrorFileName));
     const CompileOutcome outcome = CompileSourceCopy(errorFile);
     errorFile.Close();
     if (outcome == CompileOutcome::clean)
@@ -52,7 +52,7 @@ CompileOutcome Dispatcher::Compile(std::string_view source) {
 }
 
 CompileOutcome Dispatcher::CompileSourceCopy(OutputFile& errorFile) {
-    InputFile srcFile(session_.files.TempDir / SrcFileName);
+    InputFile srcFile(session_.files.InTempDir(SrcFileName));
     try {
         const bool clean = CompileProgram(srcFile, errorFile, output_, session_.tables);
         return clean ? CompileOutcome::clean : CompileOutcome::errorsListed;

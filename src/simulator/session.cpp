@@ -1,6 +1,5 @@
 #include "simulator/session.h"
 
-#include "platform/folder.h"
 #include "simulator/host.h"
 
 namespace vorlan {
@@ -21,8 +20,6 @@ void Session::StartRun(bool profileChecked, ChannelWatch& watch) {
     watch.ResetWatches(tables.Topology, tables.TopologyParam);
 
     // The session gets its machine last, so a file error here leaves no half-started run.
-    // A link that has come in the folder's place since the compile is taken as the folder's loss.
-    RemoveLinkInPlaceOf(files.TempDir);
     auto fresh = std::make_unique<Machine>(tables, parameters);
     recorder.CreateRunFiles();
     if (profileChecked || debugger.ProfileOn)

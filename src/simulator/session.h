@@ -18,13 +18,13 @@ namespace vorlan {
 class ChannelWatch;
 
 struct Session {
+    /// The temporary folder is taken, or a private one made (TempFolder).
     explicit Session(const std::filesystem::path& tempDir)
-        : charts(tempDir), files(tempDir, charts), recorder(charts) {}
+        : charts(tempDir), files(charts), recorder(charts) {}
 
     /// After a clean compile: restores the defaults and forgets the last program's run and its chart files.
     void PrepareInterpreter();
-    /// Builds a fresh machine and starts the chart data files. A link in place of the temporary folder is
-    /// removed, and never written through.
+    /// Builds a fresh machine and starts the chart data files.
     void StartRun(bool profileChecked, ChannelWatch& watch);
     /// Gives up the machine and whatever refers to it.
     void EndRun();
@@ -36,7 +36,7 @@ struct Session {
     /// There is a run, and it can be continued.
     bool IsAtBreak() const { return machine && machine->ProgramStatus == Status::stBreak; }
 
-    /// Before the work files, which note in it what they write.
+    /// Before the work files, which are written into its temporary folder.
     ChartFiles charts;
     WorkFiles files;
     ProgramTables tables;

@@ -1,25 +1,20 @@
 #include "simulator/work_files.h"
 
 #include "platform/error.h"
-#include "platform/folder.h"
 #include "simulator/charts/chart_files.h"
 
 namespace vorlan {
 
-namespace fs = std::filesystem;
-
 void WorkFiles::CreateTempDir() const {
-    EnsureOwnFolder(TempDir);
+    charts_.Folder().Renew();
 }
 
 void WorkFiles::OpenTemporaryFiles() {
     CreateTempDir();
-    for (const std::string_view name : {SrcFileName, ErrorFileName, GraphFileName, OutFileName, ResFileName})
-        written_.NoteWritten(name);
     for (const std::string_view name : {SrcFileName, ErrorFileName, OutFileName})
-        WriteFile(TempDir / name, {});
-    GraphFile.Create(TempDir / GraphFileName);
-    ResFile.Create(TempDir / ResFileName);
+        WriteFile(InTempDir(name), {});
+    GraphFile.Create(InTempDir(GraphFileName));
+    ResFile.Create(InTempDir(ResFileName));
 }
 
 void WorkFiles::CloseTemporaryFiles() {
@@ -41,14 +36,11 @@ void WorkFiles::DeleteTemporaryFiles() {
     }
     for (const std::string_view name : {SrcFileName, ErrorFileName, GraphFileName, OutFileName, ResFileName,
                                         TreeFileName, TabFileName, AtabFileName, BtabFileName, CtabFileName})
-        written_.RemoveFromTempDir(name);
+        charts_.RemoveFromTempDir(name);
     for (const std::string_view name : ChartFileNames)
-        written_.RemoveFromTempDir(name);
-    const fs::path folder = TempDir.has_filename() ? TempDir : TempDir.parent_path();
-    std::error_code ignored;
-    // A file or a link of the folder's name is the user's own, and so is a folder that still holds anything.
-    if (fs::is_directory(fs::symlink_status(folder, ignored)))
-        fs::remove(folder, ignored);
+        charts_.RemoveFromTempDir(name);
+    // A folder that still holds anything stays, as its files are the user's own.
+    charts_.Folder().Release();
 }
 
 void WorkFiles::LoadInputFile(const std::filesystem::path& path) {

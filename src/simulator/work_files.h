@@ -25,20 +25,22 @@ inline constexpr std::string_view BtabFileName = "btabfile.tmp";
 inline constexpr std::string_view CtabFileName = "ctabfile.tmp";
 
 struct WorkFiles {
-    /// What is written here is noted in the chart files' record of the folder.
-    WorkFiles(std::filesystem::path tempDir, const ChartFiles& written)
-        : TempDir(std::move(tempDir)), written_(written) {}
+    /// The files are written into the chart files' temporary folder.
+    explicit WorkFiles(const ChartFiles& charts) : charts_(charts) {}
 
-    /// Creates the folder when it is missing, and in place of a link of its name, which is removed and never
-    /// followed. Raises Error, "Cannot create " and the folder.
+    /// Makes the folder again where it has been removed (TempFolder::Renew). Raises Error, "Cannot create "
+    /// and the folder.
     void CreateTempDir() const;
-    /// Creates the five text files anew and empty, and the folder too if it has gone or is a link.
+    /// Creates the five text files anew and empty, and the folder too if it has been removed.
     void OpenTemporaryFiles();
     void CloseTemporaryFiles();
-    /// Removes the text files, the dumps, the chart data files and the folder, passing over failures. In a
-    /// folder that has become a link since the last compile, which may lead anywhere, it removes only the
-    /// files that this program wrote.
+    /// Removes the text files, the dumps and the chart data files, passing over failures, and then gives up
+    /// the folder (TempFolder::Release).
     void DeleteTemporaryFiles();
+
+    /// Where the files are now, as they are shown to the user.
+    std::filesystem::path TempDir() const { return charts_.TempDir(); }
+    FileAt InTempDir(std::string_view name) const { return charts_.InTempDir(name); }
 
     /// When the file cannot be opened, it raises and no input file is loaded.
     void LoadInputFile(const std::filesystem::path& path);
@@ -46,7 +48,6 @@ struct WorkFiles {
     /// Sets a loaded input file back to its beginning.
     void RewindInputFile();
 
-    const std::filesystem::path TempDir;
     OutputFile GraphFile;
     OutputFile ResFile;
     /// Holds a file while one is loaded; READ then takes its values from it.
@@ -56,7 +57,7 @@ struct WorkFiles {
 private:
     void OpenInputFile();
 
-    const ChartFiles& written_;
+    const ChartFiles& charts_;
 };
 
 } // namespace vorlan

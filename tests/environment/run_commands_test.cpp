@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <map>
+
 namespace vorlan::test {
 namespace {
 
@@ -93,6 +95,60 @@ TEST_F(RunCommandsTest, InputComesFromTheBoxUntilAFileIsLoaded) {
     Choose("mcRun");
     EXPECT_THAT(boxes.Take(), ElementsAre(Box{BoxLook::Input, "n? "}));
     EXPECT_EQ(boxes.LastCaption(), "Data Input");
+}
+
+std::map<std::string, std::string> ContentsOf(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder))
+        contents[entry.path().filename().string()] = ReadFile(entry.path());
+    return contents;
+}
+
+// In a class folder anyone may move the temporary folder away and put a link to a folder of theirs in its
+// place while the Data Input box waits. The program says so once, after the run, and goes on in a folder of
+// its own; it never writes, reads or removes anything in the folder that the link leads to.
+TEST_F(RunCommandsTest, AFolderSwappedForALinkDuringARunIsToldOfOnceAndNeverWrittenThrough) {
+    const ScratchFolder valuable;
+    for (const char* name : {"Ch1fvl.tmp", "Ch3fvl.tmp", "GenData.tmp", "ProcNm.tmp", "outfvl.tmp",
+                             "resfvl.tmp", "srcfvl.tmp", "vorlan.lock", "thesis.vln"})
+        WriteFile(valuable / name, std::string("the teacher's ") + name);
+    const auto before = ContentsOf(valuable.Path());
+    const fs::path temp = folder / "temp";
+    Compile(DoublerProgram);
+    boxes.WhenInputIsAsked([&] {
+        fs::rename(temp, folder / "temp.moved");
+        fs::create_directory_symlink(valuable.Path(), temp);
+    });
+    boxes.QueueInput("21");
+    Choose("mcRun");
+
+    const fs::path own = session.charts.TempDir();
+    EXPECT_NE(own.parent_path(), folder.Path());
+    const Box told{
+        BoxLook::Warning,
+        "The temporary folder\n" + (temp / "").string() +
+            "\nhas been moved or replaced while Vorlan was using it.\nVorlan no longer reads, writes or "
+            "removes anything there.\nThis copy keeps its temporary files in\n" +
+            (own / "").string() + "\ninstead, and removes them when it ends."};
+    EXPECT_THAT(boxes.Take(), testing::Contains(told));
+    EXPECT_THAT(Output(), HasSubstr(" 42\n"));
+    Choose("mcReset");
+    Choose("mcProgOut");
+    EXPECT_THAT(Output(), HasSubstr(" 42\n"));
+    Choose("mcCStatus");
+    EXPECT_TRUE(Window("Chart3Fm").isVisible());
+
+    Choose("mcCompile");
+    boxes.QueueInput("2");
+    Choose("mcRun");
+    EXPECT_THAT(boxes.Take(), testing::Not(testing::Contains(testing::Field(&Box::look, BoxLook::Warning))));
+    EXPECT_THAT(Output(), HasSubstr("  4\n"));
+    boxes.QueueAnswer(Answer::No);
+    Choose("mcExit");
+    EXPECT_THAT(boxes.Take(), ElementsAre(testing::Field(&Box::look, BoxLook::Question)));
+    EXPECT_FALSE(fs::exists(own));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(temp)));
+    EXPECT_EQ(ContentsOf(valuable.Path()), before);
 }
 
 // A new text is saved as UTF-8, but its characters reach the machine as one byte each.

@@ -44,7 +44,7 @@ TEST_F(Files, CreateReplacesAndAppendAdds) {
 
 TEST_F(Files, ALinkIsReplacedAndNeverWrittenThrough) {
     const fs::path target = folder / "someone else's";
-    const auto writeWith = [](void (OutputFile::*open)(const fs::path&)) {
+    const auto writeWith = [](void (OutputFile::*open)(const FileAt&)) {
         return [open](const fs::path& at) {
             OutputFile file;
             (file.*open)(at);

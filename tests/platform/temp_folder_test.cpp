@@ -1,3 +1,4 @@
+#include "platform/error.h"
 #include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "platform/temp_folder.h"
@@ -5,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +27,13 @@ mode_t ModeOf(const fs::path& folder) {
     struct stat status {};
     EXPECT_EQ(stat(folder.c_str(), &status), 0) << folder;
     return status.st_mode & 07777;
+}
+
+std::map<std::string, std::string> ContentsOf(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder))
+        contents[entry.path().filename().string()] = ReadFile(entry.path());
+    return contents;
 }
 
 TEST_F(TempFolders, TheFirstCopyHoldsTheFolderAndTheNextMakesAPrivateOneUntilItEnds) {
@@ -108,6 +118,89 @@ TEST_F(TempFolders, AFolderOfAnotherUserIsLeftAloneAndItsOwnerNamed) {
     EXPECT_EQ(folder.Owner(), superuser ? "nobody" : "root");
     EXPECT_NE(folder.Path(), theirs);
     EXPECT_TRUE(fs::is_empty(theirs) || !superuser);
+}
+
+TEST_F(TempFolders, AFolderMovedOrReplacedIsLeftAsItIsAndItsFilesGoOnInAPrivateOne) {
+    const fs::path moved = start / "temp.moved";
+    const ScratchFolder elsewhere;
+    const std::pair<const char*, std::function<void()>> meddlings[] = {
+        {"moved away", [&] { fs::rename(wanted, moved); }},
+        {"replaced by a link",
+         [&] {
+             fs::rename(wanted, moved);
+             fs::create_directory_symlink(elsewhere.Path(), wanted);
+         }},
+        {"replaced by a folder",
+         [&] {
+             fs::rename(wanted, moved);
+             fs::create_directory(wanted);
+         }},
+    };
+    for (const auto& [how, meddle] : meddlings) {
+        SCOPED_TRACE(how);
+        TempFolder folder(wanted);
+        OutputFile open;
+        open.Create(FileAt(folder, "Ch3fvl.tmp"));
+        open.Write("written ");
+        open.Flush();
+        open.Write("buffered ");
+        WriteFile(FileAt(folder, "GenData.tmp"), "closed");
+        meddle();
+        const auto left = ContentsOf(moved);
+        const fs::file_status inPlace = fs::symlink_status(wanted);
+
+        WriteFile(FileAt(folder, "Ch1fvl.tmp"), "after");
+        open.Write("after");
+        open.Close();
+
+        EXPECT_EQ(folder.WhyPrivate(), Reason::Moved);
+        EXPECT_EQ(folder.Left(), wanted);
+        EXPECT_TRUE(folder.TakeNews());
+        EXPECT_FALSE(folder.TakeNews());
+        const fs::path own = folder.Path();
+        EXPECT_NE(own.parent_path(), start.Path());
+        EXPECT_EQ(ModeOf(own), 0700);
+        EXPECT_EQ(ReadFile(FileAt(folder, "Ch3fvl.tmp")), "written buffered after");
+        EXPECT_EQ(ReadFile(FileAt(folder, "GenData.tmp")), "closed");
+        EXPECT_EQ(ContentsOf(moved), left);
+        EXPECT_TRUE(left.contains(TempFolder::LockFileName));
+
+        folder.Release();
+        EXPECT_FALSE(fs::exists(own));
+        EXPECT_EQ(ContentsOf(moved), left);
+        EXPECT_TRUE(fs::is_empty(elsewhere.Path()));
+        EXPECT_EQ(fs::symlink_status(wanted).type(), inPlace.type());
+        fs::remove(wanted);
+        fs::remove_all(moved);
+    }
+}
+
+TEST_F(TempFolders, AFolderThatIsRemovedIsNoLossAndIsMadeAgainWhereItWas) {
+    TempFolder folder(wanted);
+    fs::remove_all(wanted);
+    EXPECT_THAT([&] { WriteFile(FileAt(folder, "srcfvl.tmp"), "x"); },
+                testing::ThrowsMessage<FileError>("Cannot write " + (wanted / "srcfvl.tmp").string() +
+                                                  ": File not found"));
+    EXPECT_EQ(folder.WhyPrivate(), Reason::None);
+    EXPECT_FALSE(folder.TakeNews());
+
+    folder.Renew();
+    WriteFile(FileAt(folder, "srcfvl.tmp"), "x");
+    EXPECT_EQ(ReadFile(wanted / "srcfvl.tmp"), "x");
+    EXPECT_TRUE(fs::exists(wanted / TempFolder::LockFileName));
+    const TempFolder second(wanted);
+    EXPECT_EQ(second.WhyPrivate(), Reason::Busy);
+}
+
+TEST_F(TempFolders, ALinkInAFilesPlaceIsNeverRead) {
+    const ScratchFolder elsewhere;
+    WriteFile(elsewhere / "secret", "theirs");
+    TempFolder folder(wanted);
+    fs::create_symlink(elsewhere / "secret", wanted / "Ch1fvl.tmp");
+    EXPECT_THAT([&] { ReadFile(FileAt(folder, "Ch1fvl.tmp")); },
+                testing::ThrowsMessage<FileError>("Not a regular file"));
+    EXPECT_EQ(VersionOf(FileAt(folder, "Ch1fvl.tmp")).size,
+              static_cast<int64_t>(fs::read_symlink(wanted / "Ch1fvl.tmp").string().size()));
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace vorlan::test {
@@ -43,7 +45,7 @@ BEGIN
 END.)";
 
 std::string Content(const Driver& driver, std::string_view name) {
-    return ReadFile(driver.session.files.TempDir / name);
+    return ReadFile(driver.session.files.TempDir() / name);
 }
 
 std::map<std::string_view, std::string> ChartContents(const Driver& driver) {
@@ -163,7 +165,7 @@ TEST(Run, CompletesItsFilesBeforeABox) {
     } host;
     const ScratchFolder folder;
     Session session(folder / "temp");
-    host.resFile = session.files.TempDir / ResFileName;
+    host.resFile = session.files.TempDir() / ResFileName;
     host.charts = &session.charts;
     Dispatcher dispatcher(session, host.AsHost());
     dispatcher.Compile(Asking);
@@ -176,8 +178,8 @@ TEST(Run, CompletesItsFilesBeforeABox) {
 TEST(Run, ShowsAFileErrorAndWorksAgainAfterACompile) {
     CompiledProgram program(Counting);
     program.Perform({"break=6", "run"});
-    std::filesystem::remove_all(program.session.files.TempDir);
-    const std::filesystem::path missing = program.session.files.TempDir / "IdentFile.tmp";
+    std::filesystem::remove_all(program.session.files.TempDir());
+    const std::filesystem::path missing = program.session.files.TempDir() / "IdentFile.tmp";
     EXPECT_THAT(program.Perform({"continue"}),
                 Contains("[box] Cannot write " + missing.string() + ": File not found"));
     program.Perform({"reset"});
@@ -323,28 +325,30 @@ TEST(Charts, MemoryAccessesKeepTheirOwnRangeAndTakeTheBoundsOfAnEndedRunFromItsS
 TEST(WorkFiles, AreAllDeletedButNothingElse) {
     CompiledProgram program(Workers);
     WorkFiles& files = program.session.files;
+    const std::filesystem::path temp = files.TempDir();
     program.Perform({"profile=10", "run"});
-    WriteFile(files.TempDir / "mine.txt", "kept");
+    WriteFile(temp / "mine.txt", "kept");
 
     files.DeleteTemporaryFiles();
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.TempDir), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp), {}), 1);
 
-    std::filesystem::remove(files.TempDir / "mine.txt");
+    std::filesystem::remove(temp / "mine.txt");
+    ASSERT_EQ(program.dispatcher.Compile(Workers), CompileOutcome::clean);
     files.DeleteTemporaryFiles();
-    EXPECT_FALSE(exists(files.TempDir));
+    EXPECT_FALSE(exists(temp));
 
-    WriteFile(files.TempDir, "a file in the way");
+    WriteFile(temp, "a file in the way");
     EXPECT_THAT([&] { files.OpenTemporaryFiles(); },
-                testing::ThrowsMessage<Error>("Cannot create " + files.TempDir.string()));
+                testing::ThrowsMessage<Error>("Cannot create " + (temp / "").string()));
     files.DeleteTemporaryFiles();
-    EXPECT_TRUE(exists(files.TempDir));
+    EXPECT_TRUE(exists(temp));
 }
 
 TEST(WorkFiles, AreNeverWrittenThroughALink) {
     namespace fs = std::filesystem;
     const ScratchFolder elsewhere;
     CompiledProgram program(Workers);
-    const fs::path& temp = program.session.files.TempDir;
+    const fs::path temp = program.session.files.TempDir();
     const auto putLinks = [&](const std::vector<std::string_view>& names) {
         for (const std::string_view name : names) {
             WriteFile(elsewhere / name, "theirs");
@@ -370,39 +374,77 @@ TEST(WorkFiles, AreNeverWrittenThroughALink) {
     EXPECT_THAT(Content(program, ResFileName), testing::HasSubstr("210"));
 }
 
-TEST(WorkFiles, GoIntoAFolderOfTheirOwnInPlaceOfALinkAndNeverThroughIt) {
-    namespace fs = std::filesystem;
-    // The link leads to a folder of saved charts, among other files. Planted before the compile, it gives way
-    // to a folder of the program's own; planted after it, to no folder, as if the folder had been removed.
-    for (const bool plantedAfterCompile : {false, true}) {
-        const ScratchFolder folder;
-        const ScratchFolder elsewhere;
-        std::vector<std::string_view> names(ChartFileNames.begin(), ChartFileNames.end());
-        names.insert(names.end(), {SrcFileName, ResFileName, TreeFileName, "mine.txt"});
-        for (const std::string_view name : names)
-            WriteFile(elsewhere / name, "theirs");
-        const fs::path temp = folder / "temp";
-        Driver driver(folder.Path());
-        const auto compile = [&] { ASSERT_EQ(driver.dispatcher.Compile(Workers), CompileOutcome::clean); };
-        if (plantedAfterCompile)
-            compile();
-        fs::remove_all(temp);
-        fs::create_directory_symlink(elsewhere.Path(), temp);
-        if (!plantedAfterCompile)
-            compile();
-        const Lines transcript = driver.Perform({"profile=10", "run"});
+/// Answers the input box only once it has done what it is given.
+struct MeddlingHost : RecordingHost {
+    std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt) override {
+        if (meddle)
+            std::exchange(meddle, nullptr)();
+        return RecordingHost::InputBox(caption, prompt);
+    }
+    std::function<void()> meddle;
+};
 
-        if (plantedAfterCompile) {
-            EXPECT_THAT(transcript, testing::Contains(testing::HasSubstr("File not found")));
-            EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
-        } else {
-            EXPECT_TRUE(fs::is_directory(fs::symlink_status(temp)));
-            EXPECT_THAT(ReadFile(temp / FileName(ChartFile::GenDataFile)), testing::Not(testing::IsEmpty()));
-        }
-        driver.session.files.DeleteTemporaryFiles();
-        EXPECT_FALSE(fs::exists(fs::symlink_status(temp))) << plantedAfterCompile;
+std::map<std::string, std::string> ContentsOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        contents[entry.path().filename().string()] = ReadFile(entry.path());
+    return contents;
+}
+
+// Anyone who may write into the start folder can move the folder away and put a link to another folder in its
+// place, as `mv temp temp.moved && ln -s ../valuable temp` does, at any moment. The link leads to a folder
+// with files of all the names that the program writes. The program goes on in a folder of its own, says so
+// once, and never writes, reads or removes anything in the folder that the link leads to.
+TEST(WorkFiles, GoIntoAFolderOfTheirOwnWhenTheirsIsReplacedByALinkAndNeverThroughIt) {
+    namespace fs = std::filesystem;
+    enum class Moment { afterStartUp, afterCompile, whileARunWaitsForInput, beforeExit };
+    for (const Moment moment :
+         {Moment::afterStartUp, Moment::afterCompile, Moment::whileARunWaitsForInput, Moment::beforeExit}) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        const ScratchFolder start;
+        const ScratchFolder valuable;
+        std::vector<std::string_view> names(ChartFileNames.begin(), ChartFileNames.end());
+        names.insert(names.end(), {SrcFileName, ErrorFileName, GraphFileName, OutFileName, ResFileName,
+                                   TreeFileName, TabFileName, TempFolder::LockFileName, "mine.txt"});
         for (const std::string_view name : names)
-            EXPECT_EQ(ReadFile(elsewhere / name), "theirs") << name << " " << plantedAfterCompile;
+            WriteFile(valuable / name, "theirs: " + std::string(name));
+        const auto before = ContentsOf(valuable.Path());
+        const fs::path temp = start / "temp";
+        const auto swap = [&] {
+            fs::rename(temp, start / "temp.moved");
+            fs::create_directory_symlink(valuable.Path(), temp);
+        };
+
+        MeddlingHost host;
+        host.answers = {"41"};
+        auto session = std::make_unique<Session>(temp);
+        Dispatcher dispatcher(*session, host.AsHost());
+        if (moment == Moment::afterStartUp)
+            swap();
+        ASSERT_EQ(dispatcher.Compile(Asking), CompileOutcome::clean);
+        if (moment == Moment::afterCompile)
+            swap();
+        if (moment == Moment::whileARunWaitsForInput)
+            host.meddle = swap;
+        dispatcher.DispatchCommand(cmdRun);
+        EXPECT_THAT(PrintedLines(host.transcript), ElementsAre("n? 41 ", "42"));
+        EXPECT_EQ(ReadGeneralData(session->charts).processCount, 1);
+        dispatcher.ResetProgram();
+        EXPECT_EQ(ReadFile(session->files.InTempDir(ResFileName)), "n? 41 \r\n42\r\n");
+        if (moment == Moment::beforeExit)
+            swap();
+        session->files.DeleteTemporaryFiles();
+
+        TempFolder& folder = session->charts.Folder();
+        EXPECT_EQ(folder.WhyPrivate(), TempFolder::Reason::Moved);
+        EXPECT_EQ(folder.Left(), temp);
+        EXPECT_TRUE(folder.TakeNews());
+        EXPECT_FALSE(folder.TakeNews());
+        const fs::path own = folder.Path();
+        session.reset();
+        EXPECT_FALSE(fs::exists(own));
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(temp)));
+        EXPECT_EQ(ContentsOf(valuable.Path()), before);
     }
 }
 

@@ -70,7 +70,7 @@ struct RunRecord {
 RunRecord Record(const fs::path& example, const Steps& steps) {
     CompiledProgram program(ReadFile(example));
     RunRecord record{program.Perform(WithInputAndRun(example, steps))};
-    for (const auto& entry : fs::directory_iterator(program.session.files.TempDir))
+    for (const auto& entry : fs::directory_iterator(program.session.files.TempDir()))
         record.files[entry.path().filename().string()] = ReadFile(entry.path());
     return record;
 }

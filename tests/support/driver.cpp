@@ -35,7 +35,7 @@ CompileOutcome Driver::Compile(std::string_view source) {
 }
 
 std::string Driver::Listing() const {
-    return ReadFile(session.files.TempDir / ErrorFileName);
+    return ReadFile(session.files.TempDir() / ErrorFileName);
 }
 
 Lines Driver::Perform(const Steps& steps) {

@@ -163,7 +163,7 @@ void Sitting::SaveOrLoadCharts() {
 
 void Sitting::RemoveTemporaryFolder() {
     journal_.Note("temporary folder removed");
-    std::filesystem::remove_all(session_.files.TempDir);
+    std::filesystem::remove_all(session_.files.TempDir());
 }
 
 void Sitting::ChooseCommandOnFullDisk() {

@@ -5,6 +5,7 @@
 #include "environment/output_form.h"
 #include "platform/error.h"
 #include "platform/saved_file.h"
+#include "simulator/work_files.h"
 #include "widgets/file_chooser.h"
 #include "widgets/printing.h"
 #include "widgets/rich_text.h"
@@ -20,9 +21,9 @@ struct OutputCommands::Captions {
     const char* printItem;
 };
 
-OutputCommands::OutputCommands(std::filesystem::path tempDir, TVorlan& window, TResult& form,
-                               FileChooser& chooser, SourceFileCommands& sources)
-    : tempDir_(std::move(tempDir)), window_(window), form_(form), chooser_(chooser), sources_(sources) {
+OutputCommands::OutputCommands(const WorkFiles& files, TVorlan& window, TResult& form, FileChooser& chooser,
+                               SourceFileCommands& sources)
+    : files_(files), window_(window), form_(form), chooser_(chooser), sources_(sources) {
     MainMenu& menu = window.Menu();
     menu.On(menu.mcGraph, [this] {
         ShowResult({"Processor Utilization", "Sa&ve Graph As", "Performance &Graph"}, GraphFileName);
@@ -48,7 +49,7 @@ void OutputCommands::ShowRunOutput() {
 }
 
 void OutputCommands::WriteLog() {
-    WriteFile(tempDir_ / OutFileName, WriteRichText(form_.Text()));
+    WriteFile(files_.InTempDir(OutFileName), WriteRichText(form_.Text()));
 }
 
 void OutputCommands::SetCaptions(const Captions& captions) {
@@ -59,8 +60,13 @@ void OutputCommands::SetCaptions(const Captions& captions) {
 
 // The file is read first, so that a failure does not leave the old text under a new caption.
 void OutputCommands::ShowResult(const Captions& captions, std::string_view fileName) {
-    const std::filesystem::path path = tempDir_ / fileName;
-    const std::string bytes = NamingFile("open", path, [&] { return ReadFile(path); });
+    const FileAt file = files_.InTempDir(fileName);
+    std::string bytes;
+    try {
+        bytes = ReadFile(file);
+    } catch (const FileError& failure) {
+        throw failure.About("open", file.Shown());
+    }
     SetCaptions(captions);
     form_.SetText(IsRichText(bytes) ? ReadRichText(bytes) : PlainTextOf(bytes));
     if (!form_.isVisible()) {

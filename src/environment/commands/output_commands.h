@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include <filesystem>
+#include <string_view>
 
 namespace vorlan {
 
@@ -11,11 +11,12 @@ class FileChooser;
 class SourceFileCommands;
 class TResult;
 class TVorlan;
+struct WorkFiles;
 
 class OutputCommands {
 public:
     /// The source commands learn of every file that is written here.
-    OutputCommands(std::filesystem::path tempDir, TVorlan& window, TResult& form, FileChooser& chooser,
+    OutputCommands(const WorkFiles& files, TVorlan& window, TResult& form, FileChooser& chooser,
                    SourceFileCommands& sources);
 
     /// Shows the form for the output of a run, and names the save and print commands after it.
@@ -31,7 +32,7 @@ private:
     void mcSaveAsOutClick();
     void mcPrintLogClick();
 
-    std::filesystem::path tempDir_;
+    const WorkFiles& files_;
     TVorlan& window_;
     TResult& form_;
     FileChooser& chooser_;

@@ -43,7 +43,7 @@ void RunCommands::mcCompileClick() {
         with_.form.Clear();
         editor.NumberLines(with_.session.tables.LineCount);
     } else {
-        QString listing = PlainTextOf(ReadFile(with_.session.files.TempDir / ErrorFileName));
+        QString listing = PlainTextOf(ReadFile(with_.session.files.InTempDir(ErrorFileName)));
         if (listing.endsWith(u'\n'))
             listing.chop(1);
         window.ShowErrorListing(listing);

@@ -100,9 +100,8 @@ const Machine& Diagnostics::RunningMachine() const {
 }
 
 void Diagnostics::WriteDump(std::string_view fileName, const DumpLines& lines) const {
-    session_.charts.NoteWritten(fileName);
     OutputFile file;
-    file.Create(session_.files.TempDir / fileName);
+    file.Create(session_.files.InTempDir(fileName));
     for (const std::string& line : lines)
         file.WriteLine(line);
     file.Close();

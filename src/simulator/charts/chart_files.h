@@ -1,11 +1,12 @@
-// The chart data files: their names, and the folder from which each is read; and which files of the temporary
-// folder this program has written.
+// The chart data files: their names, and the folder from which each is read; and the temporary folder.
 #pragma once
+
+#include "platform/file_at.h"
+#include "platform/temp_folder.h"
 
 #include <array>
 #include <filesystem>
-#include <set>
-#include <string>
+#include <optional>
 #include <string_view>
 
 namespace vorlan {
@@ -46,34 +47,43 @@ constexpr std::string_view FileName(ChartFile file) {
     return ChartFileNames[static_cast<size_t>(file)];
 }
 
-/// Readers follow the bindings, which Load Charts can point at a saved folder. Writers use TempPath only.
+/// Readers follow the bindings, which Load Charts can point at a saved folder. Writers use the temporary
+/// folder only, and reach its files through it (FileAt), never through a path.
 class ChartFiles {
 public:
-    explicit ChartFiles(std::filesystem::path tempDir) : tempDir_(std::move(tempDir)) { BindAllToTempDir(); }
+    /// Takes the temporary folder, or a private one where another copy of the program has it.
+    explicit ChartFiles(const std::filesystem::path& tempDir) : folder_(tempDir) {}
 
-    const std::filesystem::path& TempDir() const { return tempDir_; }
-    std::filesystem::path TempPath(ChartFile file) const { return tempDir_ / FileName(file); }
-    std::filesystem::path BoundPath(ChartFile file) const {
-        return folders_[static_cast<size_t>(file)] / FileName(file);
+    /// The folder that this copy writes into, which may change when the folder is moved away or replaced.
+    TempFolder& Folder() const { return folder_; }
+    std::filesystem::path TempDir() const { return folder_.Path(); }
+    FileAt InTempDir(std::string_view name) const { return {folder_, name}; }
+    FileAt TempFile(ChartFile file) const { return InTempDir(FileName(file)); }
+    /// Where the file is now, as it is shown to the user.
+    std::filesystem::path TempPath(ChartFile file) const { return TempDir() / FileName(file); }
+    FileAt Bound(ChartFile file) const {
+        const std::optional<std::filesystem::path>& folder = folders_[static_cast<size_t>(file)];
+        return folder ? FileAt(*folder / FileName(file)) : TempFile(file);
     }
+    /// The bound file's path, as it is shown to the user.
+    std::filesystem::path BoundPath(ChartFile file) const { return Bound(file).Shown(); }
 
+    /// Binds the file to a folder of the user's.
     void Bind(ChartFile file, const std::filesystem::path& folder) {
         folders_[static_cast<size_t>(file)] = folder;
     }
-    void BindAllToTempDir() { folders_.fill(tempDir_); }
+    void BindToTempDir(ChartFile file) { folders_[static_cast<size_t>(file)].reset(); }
+    void BindAllToTempDir() { folders_.fill(std::nullopt); }
 
-    /// Every writer of a file in the temporary folder notes its name, so that a compile and Exit can tell
-    /// this program's files from others of the same name in a folder that is not its own. Readers that write
-    /// a file of their own, such as the process tree's, hold the bindings as const.
-    void NoteWritten(std::string_view name) const { written_.emplace(name); }
-    /// Removes the file of that name from the temporary folder, passing over a failure. A folder that is a
-    /// link may lead anywhere, so there only a file that this program wrote is removed.
-    void RemoveFromTempDir(std::string_view name) const;
+    /// Removes the file of that name from the temporary folder, passing over a failure.
+    void RemoveFromTempDir(std::string_view name) const { folder_.Remove(name); }
 
 private:
-    std::filesystem::path tempDir_;
-    std::array<std::filesystem::path, ChartFileNames.size()> folders_;
-    mutable std::set<std::string, std::less<>> written_;
+    /// Mutable, for readers that hold the bindings as const may write a file of their own into it, as the
+    /// process tree's does, and every use may find that the folder is to be left for a new one.
+    mutable TempFolder folder_;
+    /// Nothing for the temporary folder.
+    std::array<std::optional<std::filesystem::path>, ChartFileNames.size()> folders_;
 };
 
 } // namespace vorlan

@@ -73,17 +73,15 @@ void ChartRecorder::CreateMemAccessFile() {
 
 OutputFile& ChartRecorder::Create(ChartFile file) {
     OutputFile& output = open_[static_cast<size_t>(file)];
-    files_.NoteWritten(FileName(file));
-    output.Create(files_.TempPath(file));
-    files_.Bind(file, files_.TempDir());
+    output.Create(files_.TempFile(file));
+    files_.BindToTempDir(file);
     return output;
 }
 
 OutputFile& ChartRecorder::Appending(ChartFile file) {
     OutputFile& output = open_[static_cast<size_t>(file)];
     if (!output.IsOpen()) {
-        files_.NoteWritten(FileName(file));
-        output.Append(files_.TempPath(file));
+        output.Append(files_.TempFile(file));
         files_.BindAllToTempDir();
     }
     return output;

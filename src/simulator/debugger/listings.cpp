@@ -166,7 +166,7 @@ void ListSource(const CommandContext& context) {
     host.form.Focus();
     const int32_t first = std::min(session.command.RangeFrom, session.tables.LineCount);
     const int32_t last = std::min(session.command.RangeTo, session.tables.LineCount);
-    InputFile srcFile(session.files.TempDir / SrcFileName);
+    InputFile srcFile(session.files.InTempDir(SrcFileName));
     for (int32_t line = 1; line <= last; ++line) {
         const std::string text = srcFile.ReadLine();
         if (line >= first)

@@ -79,9 +79,9 @@ ProcessTree ReadProcessTree(const ChartFiles& files) {
     return MakeProcessTree(events, ReadGeneralData(files).processCount);
 }
 
-void WriteTreeFile(const ProcessTree& tree, const std::filesystem::path& path) {
+void WriteTreeFile(const ProcessTree& tree, const FileAt& place) {
     OutputFile file;
-    file.Create(path);
+    file.Create(place);
     for (const int32_t number : tree.order) {
         const ProcessInfo& process = tree.ProcessInfoTable[number];
         file.Write(std::string(process.depth, '\t'));

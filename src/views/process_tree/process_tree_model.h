@@ -41,6 +41,6 @@ ProcessTree MakeProcessTree(const std::vector<ProcessEvent>& events, int32_t tot
 ProcessTree ReadProcessTree(const ChartFiles& files);
 
 /// One line for each process: a tab for each level of its depth, then its label.
-void WriteTreeFile(const ProcessTree& tree, const std::filesystem::path& path);
+void WriteTreeFile(const ProcessTree& tree, const FileAt& place);
 
 } // namespace vorlan

@@ -135,8 +135,7 @@ QWidget* TProcTreeFm::MakeInfoBox() {
 
 void TProcTreeFm::BuildTree() {
     ProcessTree tree = ReadProcessTree(files_);
-    files_.NoteWritten(TreeFileName);
-    WriteTreeFile(tree, files_.TempDir() / TreeFileName);
+    WriteTreeFile(tree, files_.InTempDir(TreeFileName));
     expandLevelEdit_->setText(QString::number(tree.ProcessInfoTable[tree.order.back()].depth));
     tree_->SetTree(std::move(tree));
     FillLevelGrid();

@@ -24,7 +24,7 @@ fs::path SavedPath(const SavedChart& chart, const fs::path& folder, ChartFile fi
 /// A copy that is made beside its target, and is thrown away unless it is committed.
 class PendingCopy {
 public:
-    PendingCopy(fs::path source, fs::path target)
+    PendingCopy(FileAt source, fs::path target)
         : source_(std::move(source)), target_(std::move(target)), draft_(target_.string() + ".part") {}
     ~PendingCopy() { RemoveDraft(); }
     PendingCopy(const PendingCopy&) = delete;
@@ -54,12 +54,12 @@ private:
     }
 
     [[noreturn]] void Raise(const FileError& failure) const {
-        throw CopyError("Cannot copy " + source_.string() + " to " + target_.string() + ": " +
+        throw CopyError("Cannot copy " + source_.Shown().string() + " to " + target_.string() + ": " +
                             failure.Cause(),
                         target_, failure.Cause());
     }
 
-    fs::path source_;
+    FileAt source_;
     fs::path target_;
     fs::path draft_;
 };
@@ -93,7 +93,7 @@ void SaveChart(const SavedChart& chart, const ChartFiles& files, const fs::path&
         for (const ChartFile file : chart.files) {
             const fs::path target = SavedPath(chart, folder, file);
             if (existing == ExistingFiles::replace || !fs::exists(StatusOf(target)))
-                copies.emplace_back(files.TempPath(file), target).Write();
+                copies.emplace_back(files.TempFile(file), target).Write();
         }
         for (const PendingCopy& copy : copies)
             copy.Commit();

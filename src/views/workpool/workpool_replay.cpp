@@ -4,7 +4,7 @@ namespace vorlan {
 
 WorkpoolReplay::WorkpoolReplay(const ChartFiles& files)
     : state_(ReadGeneralData(files)), names_(ChannelNames(files).First(std::ssize(state_.Channels()))),
-      reader_(files), path_(files.BoundPath(ChartFile::WorkpoolFile)), openedVersion_(CurrentVersion()) {}
+      reader_(files), file_(files.Bound(ChartFile::WorkpoolFile)), openedVersion_(CurrentVersion()) {}
 
 bool WorkpoolReplay::Step() {
     state_.FinishEvent();
@@ -17,9 +17,8 @@ bool WorkpoolReplay::Step() {
     return true;
 }
 
-WorkpoolReplay::FileVersion WorkpoolReplay::CurrentVersion() const {
-    std::error_code ignored; // a file that has gone gives values that no file has
-    return {std::filesystem::last_write_time(path_, ignored), std::filesystem::file_size(path_, ignored)};
+FileVersion WorkpoolReplay::CurrentVersion() const {
+    return VersionOf(file_);
 }
 
 } // namespace vorlan

@@ -24,18 +24,12 @@ public:
     const std::vector<std::string>& Names() const { return names_; }
 
 private:
-    struct FileVersion {
-        std::filesystem::file_time_type written;
-        uintmax_t size = 0;
-        bool operator==(const FileVersion&) const = default;
-    };
-
     FileVersion CurrentVersion() const;
 
     WorkpoolState state_;
     std::vector<std::string> names_;
     WorkpoolReader reader_;
-    std::filesystem::path path_;
+    FileAt file_;
     FileVersion openedVersion_;
 };
 

@@ -91,7 +91,7 @@ std::optional<Stored> ReadStored(InputFile& file) {
 
 template <typename Stored>
 auto SoundRecords(const ChartFiles& files, ChartFile which) {
-    InputFile file(files.BoundPath(which));
+    InputFile file(files.Bound(which));
     std::vector<decltype(Stored{}.Record())> records;
     while (const std::optional<Stored> stored = ReadStored<Stored>(file)) {
         if (stored->IsSound())
@@ -133,7 +133,7 @@ std::vector<ChannelIdentRecord> ReadChannelIdents(const ChartFiles& files) {
 ChannelNames::ChannelNames(const ChartFiles& files)
     : path_(files.BoundPath(ChartFile::ChannelIdentFile)),
       summaryPath_(files.BoundPath(ChartFile::GenDataFile)) {
-    InputFile file(path_);
+    InputFile file(files.Bound(ChartFile::ChannelIdentFile));
     while (std::ssize(names_) < ChannelLimit) {
         const std::optional<StoredIdent> stored = ReadStored<StoredIdent>(file);
         if (!stored)

@@ -25,7 +25,7 @@ int64_t TopologyNumber(TopologyKind topology) {
 class SummaryReader {
 public:
     explicit SummaryReader(const ChartFiles& files)
-        : path_(files.BoundPath(ChartFile::GenDataFile)), file_(path_) {}
+        : path_(files.BoundPath(ChartFile::GenDataFile)), file_(files.Bound(ChartFile::GenDataFile)) {}
 
     double Time() { return Checked(Next(ParseReal), Reals, "time"); }
     int32_t Integer() { return Next(ParseInt); }

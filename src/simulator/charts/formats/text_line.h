@@ -80,9 +80,8 @@ inline constexpr size_t LongestWorkpoolLine = LongestFieldLine + 8 * (ProcessLim
 /// writes, names the file.
 template <typename Read>
 auto ReadChartFile(const ChartFiles& files, ChartFile which, Read read) {
-    const std::filesystem::path path = files.BoundPath(which);
-    InputFile file(path);
-    return NamingFile("read", path, [&] { return read(file); });
+    InputFile file(files.Bound(which));
+    return NamingFile("read", files.BoundPath(which), [&] { return read(file); });
 }
 
 /// The record that `scan` makes of the next sound line, read into `line`. A last line without a line end was

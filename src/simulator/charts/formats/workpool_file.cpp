@@ -65,7 +65,7 @@ void WriteRecord(OutputFile& file, const WorkpoolEventHead& head, const LiveProc
 }
 
 WorkpoolReader::WorkpoolReader(const ChartFiles& files)
-    : path_(files.BoundPath(ChartFile::WorkpoolFile)), file_(path_) {}
+    : path_(files.BoundPath(ChartFile::WorkpoolFile)), file_(files.Bound(ChartFile::WorkpoolFile)) {}
 
 std::optional<WorkpoolEvent> WorkpoolReader::Next() {
     return NamingFile("read", path_,
