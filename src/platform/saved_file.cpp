@@ -159,7 +159,8 @@ void WriteInPlace(const fs::path& path, std::string_view bytes) {
         Raise(reserving);
     }
     // Written over and then cut to its length, the file needs no room beyond what was reserved. Only where
-    // none could be reserved, or the disk fails, does a failure from here on cost the earlier content.
+    // none could be reserved, where the disk copies what is written over, or where it fails, does a failure
+    // from here on cost the earlier content.
     int failure = WriteAll(descriptor, bytes);
     if (failure == 0 && ftruncate(descriptor, static_cast<off_t>(bytes.size())) != 0)
         failure = errno;

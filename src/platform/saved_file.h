@@ -15,8 +15,9 @@ void RefuseAllButFileOrNothing(const std::filesystem::path& path);
 /// is written beside the file and then put in its place. Where that cannot be done, the file is written in
 /// place: where no file can be made beside it (a read-only folder), and where the new file could not have the
 /// old one's owner or group, or its other links. Room for the new content is reserved first, so that a full
-/// disk or the file size limit leaves the file whole. Where the disk cannot reserve room, or fails, a failure
-/// part-way loses the earlier content, and says so.
+/// disk or the file size limit leaves the file whole. Where the disk cannot reserve room, or needs new room
+/// to write over what it holds (copy on write), or fails, a failure part-way loses the earlier content, and
+/// says so.
 void SaveSafely(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace vorlan

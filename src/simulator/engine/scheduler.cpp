@@ -167,7 +167,7 @@ bool Scheduler::MustWait(const ProcessRecord& process) const {
 // at which it spins, or the instruction before it, has not had a turn yet; where the switch time and one
 // fetch reach the switch limit, it would lose the processor at once to another that only spins too, and they
 // would take it from one another for ever, each switch booking the processor further past the clock. So it
-// keeps the processor until the clock has reached it, as it does wherever the switch limit is larger.
+// keeps the processor until it has had a turn, as it does wherever the switch limit is larger.
 bool Scheduler::HasPaidOnlyToSpin(const ProcessRecord& holder) const {
     const ProcessorRecord& processor = machine_.ProcessorTable[holder.processor];
     const bool spins = holder.state == procSpinning ? FacesHeldLock(holder) : WouldSpin(holder);
