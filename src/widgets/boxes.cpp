@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace vorlan {
 namespace {
@@ -41,15 +42,20 @@ private:
 };
 
 /// Moves the box, which has its size and its place over the parent, to where it covers the least of the
-/// window, trying above, below, left and right of it in turn.
+/// window: above, below, left or right of it, or at one of its corners, as far as the screen allows. Where it
+/// must cover some of it, it keeps clear of the upper half first, where the window's text begins.
 void KeepClear(QWidget& box, const QWidget* window) {
     if (!window || !window->isVisible())
         return;
     const QRect shown = window->frameGeometry();
+    const QRect upperHalf = shown.adjusted(0, 0, 0, -shown.height() / 2);
     const QRect room = box.screen()->availableGeometry();
-    const auto covered = [&shown](const QRect& place) {
-        const QRect common = place.intersected(shown);
+    const auto area = [](const QRect& place, const QRect& part) {
+        const QRect common = place.intersected(part);
         return common.isEmpty() ? 0 : qint64{common.width()} * common.height();
+    };
+    const auto covered = [&](const QRect& place) {
+        return std::pair(area(place, upperHalf), area(place, shown));
     };
     const auto onScreen = [&room](QRect place) {
         place.moveTo(std::max(room.left(), std::min(place.left(), room.right() + 1 - place.width())),
@@ -66,9 +72,13 @@ void KeepClear(QWidget& box, const QWidget* window) {
     left.moveRight(shown.left() - 1);
     QRect right = over;
     right.moveLeft(shown.right() + 1);
+    QRect belowLeft = below;
+    belowLeft.moveRight(shown.left() - 1);
+    QRect belowRight = below;
+    belowRight.moveLeft(shown.right() + 1);
 
     QRect best = over;
-    for (const QRect& beside : {above, below, left, right}) {
+    for (const QRect& beside : {above, below, left, right, belowLeft, belowRight}) {
         const QRect place = onScreen(beside);
         if (covered(place) < covered(best))
             best = place;

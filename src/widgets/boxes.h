@@ -4,8 +4,9 @@
 // box of reasonable size is cut, and then ends with "...".
 //
 // A box opens over its parent. A box that is given a window to keep clear of, such as the form whose text it
-// speaks of, moves where it covers the least of that window: above, below, left or right of it, as far as the
-// screen allows.
+// speaks of, moves where it covers the least of that window: above, below, left or right of it, or at a
+// lower corner, as far as the screen allows, and keeping clear of its upper half first, where its text
+// begins.
 #pragma once
 
 #include <QString>

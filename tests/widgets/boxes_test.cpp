@@ -130,7 +130,7 @@ TEST(Boxes, AFileNameLongerThanTheScreenIsWrapped) {
 
 // The output form of a run lies beside the foot of the main window; on a small screen, or at a large scale,
 // it reaches under the main window's middle, where a box would open and hide the first lines of the output.
-TEST(Boxes, KeepClearOfTheWindowGivenWhereTheScreenHasRoom) {
+TEST(Boxes, KeepClearOfTheWindowGivenOrElseOfItsUpperHalf) {
     const QRect room = QApplication::primaryScreen()->availableGeometry();
     QWidget parent;
     parent.setGeometry(room.left(), room.top(), room.width() * 3 / 4, room.height());
@@ -154,6 +154,15 @@ TEST(Boxes, KeepClearOfTheWindowGivenWhereTheScreenHasRoom) {
         ASSERT_TRUE(overParent.intersects(form.frameGeometry())) << "The case shows nothing";
         shown(&form, [&](const QRect& box) {
             EXPECT_FALSE(box.intersects(form.frameGeometry()));
+            EXPECT_TRUE(room.contains(box));
+        });
+
+        // Where every place covers some of it, the box keeps clear of its upper half, where its text begins.
+        form.move(room.left() + overParent.width() / 2, room.top() + overParent.height() / 2);
+        form.resize(room.right() - form.x(), room.bottom() - form.y());
+        shown(&form, [&](const QRect& box) {
+            const QRect window = form.frameGeometry();
+            EXPECT_FALSE(box.intersects(window.adjusted(0, 0, 0, -window.height() / 2)));
             EXPECT_TRUE(room.contains(box));
         });
 
