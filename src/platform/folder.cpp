@@ -13,14 +13,9 @@ void EnsureFolder(const fs::path& folder) {
         RaiseCannotCreate(folder);
 }
 
-namespace {
-
-/// The path may end in a separator, which would make it name a link's target.
 fs::path WithoutSeparator(const fs::path& folder) {
     return folder.has_filename() ? folder : folder.parent_path();
 }
-
-} // namespace
 
 void RemoveLinkInPlaceOf(const fs::path& folder) {
     const fs::path name = WithoutSeparator(folder);

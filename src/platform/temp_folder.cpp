@@ -37,11 +37,6 @@ bool SameFile(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-/// The path may end in a separator, which would make it name a link's target.
-fs::path WithoutSeparator(const fs::path& folder) {
-    return folder.has_filename() ? folder : folder.parent_path();
-}
-
 /// Gives false when a write fails.
 bool CopyContent(int from, int to) {
     std::array<char, 64 * 1024> buffer{};
