@@ -97,13 +97,6 @@ TEST_F(RunCommandsTest, InputComesFromTheBoxUntilAFileIsLoaded) {
     EXPECT_EQ(boxes.LastCaption(), "Data Input");
 }
 
-std::map<std::string, std::string> ContentsOf(const fs::path& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::directory_iterator(folder))
-        contents[entry.path().filename().string()] = ReadFile(entry.path());
-    return contents;
-}
-
 // In a class folder anyone may move the temporary folder away and put a link to a folder of theirs in its
 // place while the Data Input box waits. The program says so once, after the run, and goes on in a folder of
 // its own; it never writes, reads or removes anything in the folder that the link leads to.

@@ -29,13 +29,6 @@ mode_t ModeOf(const fs::path& folder) {
     return status.st_mode & 07777;
 }
 
-std::map<std::string, std::string> ContentsOf(const fs::path& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::directory_iterator(folder))
-        contents[entry.path().filename().string()] = ReadFile(entry.path());
-    return contents;
-}
-
 TEST_F(TempFolders, TheFirstCopyHoldsTheFolderAndTheNextMakesAPrivateOneUntilItEnds) {
     auto first = std::make_unique<TempFolder>(wanted);
     EXPECT_EQ(first->WhyPrivate(), Reason::None);

@@ -384,13 +384,6 @@ struct MeddlingHost : RecordingHost {
     std::function<void()> meddle;
 };
 
-std::map<std::string, std::string> ContentsOf(const std::filesystem::path& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        contents[entry.path().filename().string()] = ReadFile(entry.path());
-    return contents;
-}
-
 // Anyone who may write into the start folder can move the folder away and put a link to another folder in its
 // place, as `mv temp temp.moved && ln -s ../valuable temp` does, at any moment. The link leads to a folder
 // with files of all the names that the program writes. The program goes on in a folder of its own, says so

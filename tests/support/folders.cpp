@@ -1,6 +1,7 @@
 #include "support/folders.h"
 
 #include "platform/error.h"
+#include "platform/input_file.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -23,6 +24,13 @@ ScratchFolder::ScratchFolder() {
 ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+std::map<std::string, std::string> ContentsOf(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        contents[entry.path().filename().string()] = ReadFile(entry.path());
+    return contents;
 }
 
 std::filesystem::path DiscardingDevice(const ScratchFolder& folder) {

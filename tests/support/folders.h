@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace vorlan::test {
@@ -23,6 +25,9 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+/// Each file of the folder by its name, with all that it holds: to find a folder unchanged byte for byte.
+std::map<std::string, std::string> ContentsOf(const std::filesystem::path& folder);
 
 /// A device that discards what is written to it, for the tests that a write refuses. Where the test may make
 /// device nodes (as root), it is one of its own in the folder, so that a fault of the code under test cannot
